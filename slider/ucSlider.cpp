@@ -31,10 +31,10 @@ float PixelsFromTwips(double twips, double twipsPerPixel) {
 ucSlider::ucSlider(QWidget* parent)
     : QWidget(parent),
       backColor_(kDesignBackColor),
-      imgSlider_(PixelsFromTwips(kThumbHolderTwips, TwipsPerPixelX()),
-                 PixelsFromTwips(kThumbHolderTwips, TwipsPerPixelY())),
-      imgRail_(PixelsFromTwips(kRailHolderWidthTwips, TwipsPerPixelX()),
-               PixelsFromTwips(kRailHolderHeightTwips, TwipsPerPixelY())) {
+      imgSlider_(PixelsFromTwips(kThumbHolderTwips, tonvex::TwipsPerPixelX()),
+                 PixelsFromTwips(kThumbHolderTwips, tonvex::TwipsPerPixelY())),
+      imgRail_(PixelsFromTwips(kRailHolderWidthTwips, tonvex::TwipsPerPixelX()),
+               PixelsFromTwips(kRailHolderHeightTwips, tonvex::TwipsPerPixelY())) {
     // The surface paints every pixel itself from the retained image.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(RoundToInt32(kDesignWidthTwips / tonvex::TwipsPerPixelX()),
