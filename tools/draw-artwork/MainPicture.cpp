@@ -20,7 +20,7 @@ constexpr QRgb kStripDarkest = 0xFFD3D6DD;
 constexpr QRgb kStripBottom = 0xFFF6F7F9;
 
 // Tracking and word space chosen so "TONVEX - BETA 1" spans x 4 to 199 exactly.
-constexpr TextStyle kTitleStyle{10, 21};
+constexpr TextStyle kTitleStyle{7, 29};
 
 void DrawTitleStrip(QImage& image) {
     FillVerticalGradient(image, 1, kRight, 1, kStripTop, 5, kStripDarkest);
