@@ -42,6 +42,7 @@ constexpr Layout kSmallLayout{{0.0, 2.0, 32.0, 26.0},
                               false};
 constexpr double kSmoothGridPitch = 3.5;
 constexpr int kCrispGridPitchPixels = 4;
+constexpr int kSmallCrispGridPitchPixels = 6;
 
 enum class Look { Crisp, Smooth };
 
@@ -97,8 +98,14 @@ QRgb DesignColour(const Layout& layout, double x, double y, double pixel, Look l
             // Whole pixel columns and rows, counted from the screen's first pixel.
             const int column = static_cast<int>(std::floor(sx / pixel));
             const int row = static_cast<int>(std::floor(sy / pixel));
-            gridX = column % kCrispGridPitchPixels == kCrispGridPitchPixels / 2;
-            gridY = row % kCrispGridPitchPixels == kCrispGridPitchPixels / 2;
+            // Dotted at 32 pixels, so the grid stays behind the trace; at 16 pixels dots would
+            // read as noise, so fewer lines, solid.
+            const bool small = pixel > 1.0;
+            const int pitch = small ? kSmallCrispGridPitchPixels : kCrispGridPitchPixels;
+            const bool onColumn = column % pitch == pitch / 2;
+            const bool onRow = row % pitch == pitch / 2;
+            gridX = onColumn && (small || row % 2 == 0);
+            gridY = onRow && (small || column % 2 == 0);
         } else {
             const double gx = std::fmod(sx + gridPitch / 2.0, gridPitch);
             const double gy = std::fmod(sy + gridPitch / 2.0, gridPitch);
