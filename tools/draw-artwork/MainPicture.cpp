@@ -51,7 +51,6 @@ void DrawLogo(QImage& image) {
     }
     // A grey sheen along the plate's top edge.
     FillBox(image, plateLeft + 1, plateTop + 1, plateRight - 1, plateTop + 1, 0xFF4A4C50);
-    FillBox(image, plateLeft + 1, plateBottom - 1, plateRight - 1, plateBottom - 1, 0xFF1E1F21);
     const TextStyle nameStyle{1, 3};
     const int nameWidth = TextWidth("TONVEX", nameStyle);
     const int nameLeft = plateLeft + (plateRight - plateLeft + 1 - nameWidth) / 2;
