@@ -1,4 +1,4 @@
-// Spot checks of the pictures against their region tables: the fixed colours, and the ink of
+// Spot checks of the pictures against their layout: the fixed colours, and the ink of
 // every lettered word filling its box exactly (so the hot spots sit over their words).
 #include <gtest/gtest.h>
 

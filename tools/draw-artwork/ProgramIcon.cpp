@@ -77,12 +77,12 @@ QRgb DesignColour(const Layout& layout, double x, double y, double pixel, Look l
     const double line = std::max(1.0, pixel);
     const double gridLine = crisp ? pixel : std::max(0.5, pixel);
     const double gridPitch = kSmoothGridPitch;
-    const Box& kScreen = layout.screen;
-    if (kScreen.Contains(x, y)) {
-        const double sx = x - kScreen.left;
-        const double sy = y - kScreen.top;
-        const double width = kScreen.right - kScreen.left;
-        const double height = kScreen.bottom - kScreen.top;
+    const Box& screen = layout.screen;
+    if (screen.Contains(x, y)) {
+        const double sx = x - screen.left;
+        const double sy = y - screen.top;
+        const double width = screen.right - screen.left;
+        const double height = screen.bottom - screen.top;
         const double phase = 2.0 * std::numbers::pi * sx / width;
         const double amplitude = height * 0.34;
         const double wave = height / 2.0 - amplitude * std::sin(phase);
@@ -123,12 +123,12 @@ QRgb DesignColour(const Layout& layout, double x, double y, double pixel, Look l
         }
         return colour;
     }
-    const Box frame{kScreen.left - line, kScreen.top - line, kScreen.right + line,
-                    kScreen.bottom + line};
+    const Box frame{screen.left - line, screen.top - line, screen.right + line,
+                    screen.bottom + line};
     if (layout.bevel && frame.Contains(x, y)) {
         // Sunken: shadow above and left of the screen, light below and right.
-        const bool upperLeft = x < kScreen.left || y < kScreen.top;
-        const bool lowerRight = x >= kScreen.right || y >= kScreen.bottom;
+        const bool upperLeft = x < screen.left || y < screen.top;
+        const bool lowerRight = x >= screen.right || y >= screen.bottom;
         if (upperLeft && !lowerRight) {
             return c.shadow;
         }
