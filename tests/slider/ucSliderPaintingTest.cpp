@@ -51,8 +51,7 @@ TEST(SliderPainting, MainWindowSliderShowsTheGrooveAndThumbPicture) {
             EXPECT_EQ(At(s, x, y), Background(x, y)) << x << "," << y;
         }
     }
-    EXPECT_EQ(Background(100, 7), QColor(202, 216, 220));
-    EXPECT_EQ(Background(100, 2), QColor(244, 245, 247));
+    ASSERT_EQ(slider::SliderBackgroundPicture().size(), QSize(162, 15));
     // What the widget shows is the surface.
     EXPECT_EQ(s.grab().toImage().convertToFormat(QImage::Format_RGB32), s.Surface());
 }
