@@ -170,7 +170,11 @@ TEST_F(SliderPointer, RefusedDragValuesAreDroppedButHostErrorsPropagate) {
     QObject::connect(&slider, &ucSlider::Change,
                      [] { throw RuntimeError(ErrorNumber::SoundDeviceFailure, "device lost"); });
     Press(slider, {5, 5});
-    EXPECT_THROW(Move(slider, {100, 5}), RuntimeError);
+    // Straight to the widget's event handler: unwinding through QApplication's delivery would
+    // skip its cleanups (Qt is built without exceptions), which the host's notify() accepts.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 5), slider.mapToGlobal(QPointF(100, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_THROW(static_cast<QObject&>(slider).event(&move), RuntimeError);
 }
 
 TEST(SliderPointerVertical, DraggingUpwardsRaisesTheValue) {
