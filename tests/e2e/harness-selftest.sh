@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Self-test of the end-to-end harness: both sessions come up, a peer's 304 Hz tone played into
-# the null sink is recorded and measured, an X window is found, driven and photographed, and
+# the null sink is recorded and measured, two looped tones come back byte-exact, an X window is found, driven and photographed, and
 # everything is gone afterwards. Usage: harness-selftest.sh PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
@@ -53,7 +53,7 @@ wait_for_samples() {
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e-selftest.XXXXXX)}"
 export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
-rm -f "$E2E_ARTIFACTS"/tone.u8 "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt
+rm -f "$E2E_ARTIFACTS"/tone.u8 "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.log
 
 start_x11_session
 start_sound_session
@@ -70,6 +70,16 @@ sox -D -n -r "$rate" -e unsigned-integer -b 8 -c 1 -t raw - synth 2 sine 304 vol
     fail "the peer could not play into the null sink"
 # pacat returns once its stream has drained; the monitor may still be catching up.
 wait_for_samples "$recording" $((before + rate * 5 / 2)) 60
+
+# The round trip is byte-exact: 1 s of a 100-sample loop (441 Hz) then 1 s of an 882 Hz square
+# come back as two loops with one block change, and no glitch.
+loops_from=$(recording_position "$recording")
+{
+    sox -D -n -r "$rate" -e unsigned-integer -b 8 -c 1 -t raw - synth 1 sine 441 vol 0.3
+    sox -D -n -r "$rate" -e unsigned-integer -b 8 -c 1 -t raw - synth 1 square 882 vol 0.3
+} | timeout 60 pacat --format=u8 --rate="$rate" --channels=1 --raw ||
+    fail "the peer could not play the loops into the null sink"
+wait_for_samples "$recording" $((loops_from + rate * 3)) 60
 stop_recorder
 
 start=$("$analyze" "$recording" --first-change-after-sample "$before" | tee "$E2E_ARTIFACTS/start.txt" |
@@ -87,8 +97,24 @@ within "$amplitude" 0.28 0.32 || fail "amplitude $amplitude, wanted about 0.30"
 [ "$(value_of frequency_check <<<"$tone")" = ok ] || fail "the two frequency estimates disagree"
 [ "$(value_of dropouts <<<"$tone")" = 0 ] || fail "silence inside the tone"
 after=$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 2.1 }')
-"$analyze" "$recording" --from "$after" >"$E2E_ARTIFACTS/after.txt"
+"$analyze" "$recording" --from "$after" --to "$(awk -v b="$loops_from" -v r="$rate" 'BEGIN { print b / r }')" \
+    >"$E2E_ARTIFACTS/after.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/after.txt")" = silence ] || fail "the sound did not stop"
+loops=$("$analyze" "$recording" --from "$(awk -v b="$loops_from" -v r="$rate" 'BEGIN { print b / r }')" \
+    --list-breaks | tee "$E2E_ARTIFACTS/loops.txt")
+for expected in from_silence=1 block_changes=1 glitches=0 to_silence=1 unresolved=0; do
+    grep -qx "$expected" <<<"$loops" || fail "loop round trip: wanted $expected, see loops.txt"
+done
+loops_start=$(grep kind=from_silence <<<"$loops" | sed 's/^break=\([0-9.]*\) .*/\1/')
+loops_change=$(grep kind=block_change <<<"$loops" | sed 's/^break=\([0-9.]*\) .*/\1/')
+within "$(awk -v a="$loops_start" -v b="$loops_change" 'BEGIN { print b - a }')" 0.995 1.005 ||
+    fail "the block change came $loops_start -> $loops_change, wanted 1 s after the start"
+"$analyze" "$recording" --from "$(awk -v c="$loops_change" 'BEGIN { print c + 0.1 }')" \
+    --to "$(awk -v c="$loops_change" 'BEGIN { print c + 0.9 }')" >"$E2E_ARTIFACTS/square.txt"
+[ "$(value_of waveform <"$E2E_ARTIFACTS/square.txt")" = square ] || fail "no square after the change"
+within "$(value_of frequency <"$E2E_ARTIFACTS/square.txt")" 879 885 || fail "the square is not 882 Hz"
+step "loops came back byte-exact: start at $loops_start s, block change at $loops_change s"
+
 tone_delay=$(awk -v s="$start" -v b="$before" -v r="$rate" 'BEGIN { printf "%.0f", (s - b / r) * 1000 }')
 step "heard $frequency Hz at amplitude $amplitude; tone began $tone_delay ms after the peer started"
 

@@ -72,6 +72,7 @@ bool ResumesPreviousLoop(Samples samples, std::size_t previousBegin, std::size_t
 
 struct FollowedLoop {
     std::size_t lag = 0;
+    std::size_t verifiedAt = 0;  // the final lag is known to hold just before this sample
     std::optional<std::size_t> broken;
 };
 
@@ -79,7 +80,7 @@ struct FollowedLoop {
 // near repeat, up to the first sample that no lag explains.
 FollowedLoop FollowLoop(Samples samples, std::size_t from, std::size_t lag,
                         const LoopSearch& search) {
-    FollowedLoop loop{lag, std::nullopt};
+    FollowedLoop loop{lag, from, std::nullopt};
     while (true) {
         loop.broken = FirstMismatch(samples, from, loop.lag);
         if (!loop.broken) {
@@ -90,6 +91,7 @@ FollowedLoop FollowLoop(Samples samples, std::size_t from, std::size_t lag,
             return loop;
         }
         loop.lag = longer;
+        loop.verifiedAt = *loop.broken;
         from = *loop.broken;
     }
 }
@@ -167,15 +169,17 @@ std::vector<LoopBreak> FindLoopBreaks(Samples samples, const LoopSearch& search)
         if (lag == 0) {
             break;
         }
-        // The loop has held since `loopStart`: walk back while samples still repeat.
-        std::size_t repeatsFrom = lockedAt;
-        while (repeatsFrom > regionStart + lag &&
-               samples[repeatsFrom - 1] == samples[repeatsFrom - 1 - lag]) {
+        const FollowedLoop loop = FollowLoop(samples, lockedAt, lag, search);
+        // The loop has held since `loopStart`: walk back with its final lag while samples still
+        // repeat, across any near-repeat breaks since the last confirmed break.
+        const std::size_t floor = pending ? pending->index : 0;
+        std::size_t repeatsFrom = loop.verifiedAt;
+        while (repeatsFrom > floor + loop.lag &&
+               samples[repeatsFrom - 1] == samples[repeatsFrom - 1 - loop.lag]) {
             --repeatsFrom;
         }
-        const std::size_t loopStart = repeatsFrom - lag;
-        const bool silent = IsSilentPeriod(samples, loopStart, lag);
-        const FollowedLoop loop = FollowLoop(samples, lockedAt, lag, search);
+        const std::size_t loopStart = repeatsFrom - loop.lag;
+        const bool silent = IsSilentPeriod(samples, loopStart, loop.lag);
         const std::size_t loopEnd = loop.broken.value_or(samples.size());
 
         if (silent || loopEnd - loopStart >= confirmLength) {
@@ -187,7 +191,7 @@ std::vector<LoopBreak> FindLoopBreaks(Samples samples, const LoopSearch& search)
                 } else if (silent) {
                     pending->kind = BreakKind::ToSilence;
                 } else if (ResumesPreviousLoop(samples, previousBegin, previousEnd, loopStart,
-                                               lockedAt - loopStart, search)) {
+                                               loop.verifiedAt - loopStart, search)) {
                     pending->kind = BreakKind::Glitch;
                 } else {
                     pending->kind = BreakKind::BlockChange;

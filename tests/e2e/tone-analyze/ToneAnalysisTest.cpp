@@ -67,6 +67,24 @@ Bytes Join(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// 882 Hz (50 samples a period) between 166 and 89, overshooting by 8, 4 and 2 after each edge.
+Bytes RingingSquare() {
+    const int ringing[] = {8, -4, 2};
+    Bytes out;
+    for (int period = 0; period < 882; ++period) {
+        for (int i = 0; i < 50; ++i) {
+            const bool high = i < 25;
+            const int edge = high ? i : i - 25;
+            int value = high ? 166 : 89;
+            if (edge < 3) {
+                value += high ? ringing[edge] : -ringing[edge];
+            }
+            out.push_back(static_cast<std::uint8_t>(value));
+        }
+    }
+    return out;
+}
+
 TEST(ToneMeasurement, SteadyTonesAreMeasured) {
     const struct {
         const char* name;
@@ -84,6 +102,8 @@ TEST(ToneMeasurement, SteadyTonesAreMeasured) {
         {"11025 Hz sine at 0.5", Loop(Block(11025, 0.5, false), 22050), Waveform::Sine, 11025, 0.5,
          64},
         {"4 Hz sine at 0.3", Loop(Block(4, 0.3, false), 44100), Waveform::Sine, 4, 0.302, 1},
+        {"882 Hz square ringing at its edges, as a band-limited one does", RingingSquare(),
+         Waveform::Square, 882, 0.365, 85},
         {"silence", Silence(44100), Waveform::Silence, 0, 0.0, 0},
     };
     for (const auto& c : cases) {
@@ -192,7 +212,7 @@ TEST(LoopPattern, GlitchesAreToldFromBlockChanges) {
         {"a skipped piece", Join({Loop(a, second, 36), Loop(a, second, 36 + second + 1000)}), 0, 1,
          0, 0},
         {"a skipped piece of a square",
-         Join({Loop(square, second), Loop(square, second, second + 700)}), 0, 1, 0, 0},
+         Join({Loop(square, 30000), Loop(square, 30000, 30000 + 700)}), 0, 1, 0, 0},
         {"a distorted stretch in phase",
          [&] {
              Bytes s = Loop(a, 2 * second, 36);

@@ -1,6 +1,7 @@
 #include "tests/e2e/tone-analyze/ToneMeasurement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,10 +17,10 @@ Waveform Classify(const ToneMeasurement& m) {
     if (m.maximum - m.minimum <= kSilenceSpan) {
         return Waveform::Silence;
     }
-    if (m.extremeShare >= 0.8) {
+    if (m.levelShare >= 0.8) {
         return Waveform::Square;
     }
-    if (m.formFactor >= 0.62 && m.formFactor <= 0.78 && m.extremeShare < 0.6) {
+    if (m.formFactor >= 0.62 && m.formFactor <= 0.78) {
         return Waveform::Sine;
     }
     return Waveform::Other;
@@ -52,19 +53,34 @@ ToneMeasurement MeasureTone(Samples samples) {
     m.maximum = *high;
     const double span = m.maximum - m.minimum;
     const double middle = (m.maximum + m.minimum) / 2.0;
-    const double extremeTolerance = std::max(1.0, span * 0.05);
+
+    // The most common level in each half: a square's two levels, even with ringing at its edges.
+    std::array<std::size_t, 256> histogram{};
+    for (const auto s : samples) {
+        ++histogram[s];
+    }
+    int lowLevel = m.minimum;
+    int highLevel = m.maximum;
+    for (int level = m.minimum; level <= m.maximum; ++level) {
+        int& best = level < middle ? lowLevel : highLevel;
+        if (histogram[level] > histogram[best]) {
+            best = level;
+        }
+    }
+    const double levelTolerance = std::max(2.0, span * 0.05);
 
     double sum = 0.0;
     double squares = 0.0;
     double squaresAboutMiddle = 0.0;
-    std::size_t atExtremes = 0;
+    std::size_t atLevels = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double value = samples[i];
         sum += value;
         squares += (value - kZeroLevel) * (value - kZeroLevel);
         squaresAboutMiddle += (value - middle) * (value - middle);
-        if (value <= m.minimum + extremeTolerance || value >= m.maximum - extremeTolerance) {
-            ++atExtremes;
+        if (std::abs(value - lowLevel) <= levelTolerance ||
+            std::abs(value - highLevel) <= levelTolerance) {
+            ++atLevels;
         }
         if (i > 0) {
             const int step = std::abs(int{samples[i]} - int{samples[i - 1]});
@@ -78,7 +94,7 @@ ToneMeasurement MeasureTone(Samples samples) {
     m.mean = sum / count;
     m.amplitude = span / 2.0 / kFullScale;
     m.rms = std::sqrt(squares / count) / kFullScale;
-    m.extremeShare = static_cast<double>(atExtremes) / count;
+    m.levelShare = static_cast<double>(atLevels) / count;
     m.formFactor = span > 0.0 ? std::sqrt(squaresAboutMiddle / count) / (span / 2.0) : 0.0;
     m.waveform = Classify(m);
     if (m.waveform != Waveform::Silence) {

@@ -23,15 +23,16 @@ struct ToneMeasurement {
     double frequency = 0.0;  // zero crossings
     double frequencyAutocorrelation = 0.0;
     bool frequenciesAgree = false;  // both found and within 2 % of each other
-    double extremeShare = 0.0;      // share of samples within 5 % of the span of either extreme
+    double levelShare = 0.0;        // share of samples near the most common level of either half
     double formFactor = 0.0;        // rms about the midpoint / half the span: sine 0.71, square 1
     Waveform waveform = Waveform::Silence;
     int maxStep = 0;  // largest |s[i] - s[i-1]|
     std::size_t maxStepAt = 0;
 };
 
-// Silence: a span of at most 2 units. Square: at least 80 % of samples at the extremes.
-// Sine: a form factor of 0.62..0.78 with fewer than 60 % at the extremes. Anything else: Other.
+// Silence: a span of at most 2 units. Square: at least 80 % of samples within 5 % of the span
+// (2 units at least) of its two levels, the most common level of each half (a sine has about
+// 30 %). Sine, if not a square: a form factor of 0.62..0.78. Anything else: Other.
 ToneMeasurement MeasureTone(Samples samples);
 
 }  // namespace tonvex::e2e

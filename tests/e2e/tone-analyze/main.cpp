@@ -34,7 +34,7 @@ void PrintTone(const ToneMeasurement& m) {
     std::printf("minimum=%d\n", m.minimum);
     std::printf("maximum=%d\n", m.maximum);
     std::printf("waveform=%s\n", WaveformName(m.waveform).data());
-    std::printf("extreme_share=%.4f\n", m.extremeShare);
+    std::printf("level_share=%.4f\n", m.levelShare);
     std::printf("form_factor=%.4f\n", m.formFactor);
     std::printf("max_step=%d\n", m.maxStep);
 }
