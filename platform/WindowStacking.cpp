@@ -75,13 +75,34 @@ void HideFromTaskbar(QWidget& window) {
     if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
         return;
     }
-    // Qt merges its own states into what the property holds when it maps the window.
+    // Qt 6.4 replaces the whole property when it maps the window, so the state is written after
+    // the map request: straight into the property, for a window manager that has not read it
+    // yet, and as the client message managed windows need.
     std::vector<xcb_atom_t> atoms = NetWmState(connection, id, netWmState);
     if (std::find(atoms.begin(), atoms.end(), skipTaskbar) == atoms.end()) {
         atoms.push_back(skipTaskbar);
     }
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = netWmState;
+    message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = 1;  // source: an ordinary application
+    xcb_window_t root = XCB_WINDOW_NONE;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr)) {
+        root = tree->root;
+        free(tree);
+    }
+    if (root != XCB_WINDOW_NONE) {
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
     xcb_flush(connection);
 }
 

@@ -12,9 +12,9 @@ namespace tonvex {
 // our windows (nothing changes then).
 bool SetWindowTopMost(WId window, bool topMost);
 
-// Leaves the window out of taskbars (_NET_WM_STATE_SKIP_TASKBAR on X11). Call it after the
-// native window exists (winId()) and before the first show(): window managers read the state
-// of a window when it is mapped. A no-op on platforms without X11 (offscreen, native Wayland).
+// Leaves the window out of taskbars (_NET_WM_STATE_SKIP_TASKBAR on X11). Call it right after
+// show(): Qt 6.4 rewrites the window's whole state when it maps it. Lasts until the window is
+// hidden. A no-op on platforms without X11 (offscreen, native Wayland).
 void HideFromTaskbar(QWidget& window);
 
 // True when the window carries _NET_WM_STATE_SKIP_TASKBAR (X11 only; false elsewhere).

@@ -1,9 +1,9 @@
 #include "windows/frmSplash.h"
 
 #include "platform/WindowStacking.h"
+#include "windows/ProgramIcon.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QPainter>
 
 #include <utility>
@@ -16,7 +16,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
       picture_(QStringLiteral(":/tonvex/splash.png")) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(248, 95);
-    setWindowIcon(QIcon(QStringLiteral(":/tonvex/icon-32.png")));
+    setWindowIcon(ProgramIcon());
     tmrSplash_.setSingleShot(true);
     tmrSplash_.setInterval(SplashIntervalMs);
     connect(&tmrSplash_, &QTimer::timeout, this, &QWidget::close);
@@ -28,9 +28,9 @@ void frmSplash::Load() {
     onTop_ = std::make_unique<clsOnTop>();
     const WId handle = winId();
     onTop_->MakeTopMost(handle);
-    HideFromTaskbar(*this);
     CentreOnScreen(*this);
     show();
+    HideFromTaskbar(*this);
     tmrSplash_.start();
 }
 
