@@ -131,8 +131,10 @@ void frmMain::ConnectEvents() {
     connect(imgClose_, &HotSpot::Click, this, &QWidget::close);
     // A failure to open the address is silent: nothing is shown and nothing changes.
     connect(imgLink_, &HotSpot::Click, this,
-            [] { OpenAddress(QStringLiteral(TONVEX_HOME_PAGE_URL)); });
+            [] { OpenAddress(HomePageUrl()); });
 }
+
+QString frmMain::HomePageUrl() { return QStringLiteral(TONVEX_HOME_PAGE_URL); }
 
 void frmMain::Show() {
     if (!loaded_) {

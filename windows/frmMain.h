@@ -29,6 +29,9 @@ class frmMain : public QWidget, private ToneControls {
 
     void Show();
 
+    // The address imgLink opens: the build setting TONVEX_HOME_PAGE_URL.
+    static QString HomePageUrl();
+
     ToneSettings& Tone() { return tone_; }
     ucSlider& slidFreq() { return *slidFreq_; }
     ucSlider& slidAmpl() { return *slidAmpl_; }
