@@ -130,11 +130,12 @@ void frmMain::ConnectEvents() {
     connect(imgMinimize_, &HotSpot::Click, this, &QWidget::showMinimized);
     connect(imgClose_, &HotSpot::Click, this, &QWidget::close);
     // A failure to open the address is silent: nothing is shown and nothing changes.
-    connect(imgLink_, &HotSpot::Click, this,
-            [] { OpenAddress(HomePageUrl()); });
+    connect(imgLink_, &HotSpot::Click, this, [] { OpenAddress(HomePageUrl()); });
 }
 
-QString frmMain::HomePageUrl() { return QStringLiteral(TONVEX_HOME_PAGE_URL); }
+QString frmMain::HomePageUrl() {
+    return QStringLiteral(TONVEX_HOME_PAGE_URL);
+}
 
 void frmMain::Show() {
     if (!loaded_) {

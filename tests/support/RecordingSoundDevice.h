@@ -20,7 +20,7 @@ struct SoundRecord {
 
 // A sound device for order checks: buffers keep nothing and play nothing. GUI thread only.
 class RecordingSoundDevice : public SoundDevice {
-public:
+  public:
     explicit RecordingSoundDevice(SoundRecord& record) : record_(record) {}
 
     void CreateRoot() override {}
@@ -34,9 +34,9 @@ public:
         return std::make_unique<Buffer>(record_);
     }
 
-private:
+  private:
     class Buffer : public SoundBuffer {
-    public:
+      public:
         explicit Buffer(SoundRecord& record) : record_(record) {}
         void WriteBuffer(std::span<const std::uint8_t> data) override {
             if (record_.atWrite) {
@@ -47,7 +47,7 @@ private:
         }
         void Play(std::uint32_t) override { record_.calls.push_back("play"); }
 
-    private:
+      private:
         SoundRecord& record_;
     };
 

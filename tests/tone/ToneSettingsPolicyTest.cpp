@@ -16,7 +16,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 class FakeControls : public ToneControls {
-public:
+  public:
     explicit FakeControls(Log& log) : log_(log) {}
     std::int32_t frequencyValue = 10;
     std::int32_t amplitudeValue = 30;
@@ -40,7 +40,7 @@ public:
         log_.push_back("lblPeriod " + text.toStdString());
     }
 
-private:
+  private:
     Log& log_;
 };
 
@@ -65,9 +65,8 @@ TEST(ToneSettings, LoadOpensTheOutputAndPlaysTheStartToneBetweenTheReadouts) {
     Fixture f;
     f.tone.Load(42);
     const Log expected = {
-        "open device",       "window 42",     "read slidFreq", "read slidAmpl",
-        "lblFreq 304 Hz",    "create 4062",   "write 4062",    "play",
-        "lblPeriod 3.289 ms",
+        "open device", "window 42",  "read slidFreq", "read slidAmpl",      "lblFreq 304 Hz",
+        "create 4062", "write 4062", "play",          "lblPeriod 3.289 ms",
     };
     EXPECT_EQ(f.log, expected);
     EXPECT_EQ(f.tone.Frequency(), 304);
@@ -87,8 +86,8 @@ TEST(ToneSettings, EveryRefreshReadsBothSlidersAndTakesTheWaveformChoice) {
     f.controls.amplitudeValue = 100;
     f.tone.SetSquareWave(true);
     f.tone.RefreshTone();
-    const Log expected = {"read slidFreq", "read slidAmpl", "lblFreq 304 Hz", "write 4062",
-                          "play", "lblPeriod 3.289 ms"};
+    const Log expected = {"read slidFreq", "read slidAmpl", "lblFreq 304 Hz",
+                          "write 4062",    "play",          "lblPeriod 3.289 ms"};
     EXPECT_EQ(f.log, expected);
     ASSERT_EQ(f.writes.size(), sineWrites + 1);
     // Square at full amplitude: high from the first sample on.

@@ -17,7 +17,7 @@ Application* app = nullptr;
 
 // Reads and dismisses the first message box that opens; returns the texts of all boxes seen.
 class BoxWatcher {
-public:
+  public:
     BoxWatcher() {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -34,7 +34,7 @@ public:
     }
     QStringList texts;
 
-private:
+  private:
     QTimer timer_;
     QList<QPointer<QMessageBox>> seen_;
 };

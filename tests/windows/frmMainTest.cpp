@@ -24,7 +24,9 @@ std::uint8_t Peak(const std::vector<std::uint8_t>& block) {
     return *std::max_element(block.begin(), block.end());
 }
 
-std::string Text(const QLabel& label) { return label.text().toStdString(); }
+std::string Text(const QLabel& label) {
+    return label.text().toStdString();
+}
 
 // The main window with a recording sound device, loaded and shown.
 struct RecordedWindow {
@@ -99,10 +101,8 @@ TEST(frmMain, StartState) {
     EXPECT_EQ(Text(w.lblFreq()), "304 Hz");
     EXPECT_EQ(Text(w.lblPeriod()), "3.289 ms");
     const std::vector<std::string> expected = {
-        "open device",
-        "window " + std::to_string(static_cast<std::uintptr_t>(w.winId())),
-        "create 4062",
-        "write 4062",
+        "open device", "window " + std::to_string(static_cast<std::uintptr_t>(w.winId())),
+        "create 4062", "write 4062",
         "play",
     };
     EXPECT_EQ(r.sound.calls, expected);
@@ -131,8 +131,8 @@ TEST(frmMain, MappingsTellingValuesThroughTheSlider) {
         const char* frequency;
         const char* period;
     };
-    const Case cases[] = {{1, "4 Hz", "250.000 ms"},     {2, "14 Hz", "71.429 ms"},
-                          {50, "6,450 Hz", "0.155 ms"},  {62, "9,515 Hz", "0.105 ms"},
+    const Case cases[] = {{1, "4 Hz", "250.000 ms"},      {2, "14 Hz", "71.429 ms"},
+                          {50, "6,450 Hz", "0.155 ms"},   {62, "9,515 Hz", "0.105 ms"},
                           {100, "22,050 Hz", "0.045 ms"}, {10, "304 Hz", "3.289 ms"}};
     RecordedWindow r;
     frmMain& w = r.w();
@@ -282,9 +282,9 @@ TEST(frmMain, TitleDragButtonRules) {
 // Stands in for the desktop's browser.
 class AddressRecorder : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> opened;
-public slots:
+  public slots:
     void Open(const QUrl& url) { opened.push_back(url); }
 };
 
