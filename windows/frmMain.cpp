@@ -202,8 +202,8 @@ void frmMain::lblTitle_MouseMove(QMouseEvent& event) {
     const double ty = TwipsPerPixelY();
     const double Left = pos().x() * tx;
     const double Top = pos().y() * ty;
-    const double left = Left + (X - TitleGrabX_) * tx;
-    const double top = Top + (Y - TitleGrabY_) * ty;
+    const double left = Left + (static_cast<double>(X) - TitleGrabX_) * tx;
+    const double top = Top + (static_cast<double>(Y) - TitleGrabY_) * ty;
     // The window system places top-level windows in whole pixels.
     move(RoundToInt32(left / tx), RoundToInt32(top / ty));
 }

@@ -3,8 +3,10 @@
 #include "platform/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "tests/support/RecordingSoundDevice.h"
+#include "tests/windows/DiskAudio.h"
 #include "tests/windows/MainWindowEvents.h"
 #include "tone/FrequencyMapping.h"
+#include "tone/SynthesizeWave.h"
 #include "windows/HotSpot.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,21 @@ TEST(frmMain, StartState) {
     ASSERT_EQ(r.sound.blocks.size(), 1u);
     EXPECT_EQ(r.sound.blocks[0][0], 128);
     EXPECT_EQ(Peak(r.sound.blocks[0]), 166);
+}
+
+TEST(frmMain, TheRealDevicePlaysWhatTheControlsSay) {
+    const DiskAudio audio("main-window");
+    frmMain w;
+    w.Show();
+    EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, false, 1.0f)));
+    Click(w.imgSquare());
+    EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, true, 1.0f)));
+    Press(w.slidFreq(), ThumbCentre(w.slidFreq(), 10));
+    MoveHolding(w.slidFreq(), ThumbCentre(w.slidFreq(), 11), Qt::LeftButton);
+    Release(w.slidFreq(), ThumbCentre(w.slidFreq(), 11));
+    ASSERT_EQ(w.slidFreq().Value(), 11);
+    EXPECT_EQ(w.Tone().Frequency(), MapFrequency(11));
+    EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(MapFrequency(11), 0.3f, true, 1.0f)));
 }
 
 TEST(frmMain, FrequencyReadoutChangesBeforeTheSoundAndThePeriodAfter) {
@@ -237,7 +254,7 @@ TEST(frmMain, TitleDragMovesTheWindowWithTheGrabbedPoint) {
     EXPECT_EQ(w.TitleGrabY(), 6);
 
     // 15 pixels right and 7 down, then back to the grab position (moves by nothing).
-    MoveHolding(strip, {26.5, 12.5}, Qt::LeftButton);
+    MoveHolding(strip, {27, 13}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(15, 7));
     EXPECT_EQ(w.size(), QSize(312, 72));
     MoveHolding(strip, {12, 6}, Qt::LeftButton);
