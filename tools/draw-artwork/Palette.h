@@ -2,7 +2,7 @@
 
 #include <QRgb>
 
-// Colours the region tables fix; shared by several pictures.
+// Fixed colours of the artwork, shared by several pictures.
 namespace tonvex::artwork {
 
 constexpr QRgb kOutline = 0xFF2C2C2C;

@@ -4,7 +4,7 @@
 #include <QRgb>
 
 // Small pixel helpers shared by the picture drawers. Coordinates are image pixels; boxes are
-// inclusive on all four sides, as the artwork's region tables give them. Everything is plain
+// inclusive on all four sides, as the artwork layout states them. Everything is plain
 // arithmetic on doubles, so the same build draws the same bits every time.
 namespace tonvex::artwork {
 

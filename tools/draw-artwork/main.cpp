@@ -8,7 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "tools/draw-artwork/MainPicture.h"
+#include "tools/draw-artwork/ProgramIcon.h"
 #include "tools/draw-artwork/SliderBackground.h"
+#include "tools/draw-artwork/SplashPicture.h"
 #include "tools/draw-artwork/ThumbPicture.h"
 
 namespace {
@@ -36,8 +39,16 @@ int main(int argc, char** argv) {
         return [draw] { return draw().convertToFormat(QImage::Format_RGB888); };
     };
     const std::vector<Picture> pictures = {
+        {"main.png", opaque(DrawMainPicture)},
         {"slider-background.png", opaque(DrawSliderBackground)},
+        {"splash.png", opaque(DrawSplashPicture)},
         {"thumb.png", opaque(DrawThumbPicture)},
+        {"icon-16.png", [] { return DrawPaletteIcon(16); }},
+        {"icon-32.png", [] { return DrawPaletteIcon(32); }},
+        {"icon-48.png", [] { return DrawFullColourIcon(48); }},
+        {"icon-64.png", [] { return DrawFullColourIcon(64); }},
+        {"icon-128.png", [] { return DrawFullColourIcon(128); }},
+        {"icon-256.png", [] { return DrawFullColourIcon(256); }},
     };
     for (const Picture& picture : pictures) {
         const QString path = outDir.filePath(QString::fromLatin1(picture.fileName));
