@@ -1,0 +1,125 @@
+#include "platform/SdlPlayback.h"
+
+#include <future>
+#include <string>
+#include <thread>
+
+#include "platform/RuntimeError.h"
+
+namespace tonvex {
+namespace {
+
+[[noreturn]] void ThrowSdlFailure(const char* what) {
+    throw RuntimeError(ErrorNumber::SoundDeviceFailure, std::string(what) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+class SdlPlayback::DeviceLock {
+  public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+  private:
+    SDL_AudioDeviceID device_;
+};
+
+void SdlPlayback::InitializeAudio() {
+    if (audioInitialized_) {
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ThrowSdlFailure("starting SDL audio failed");
+    }
+    audioInitialized_ = true;
+}
+
+void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
+    if (!audioInitialized_) {
+        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                           "opening the default playback device failed: SDL audio is not started");
+    }
+    if (device_ != 0) {
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_U8;
+    wanted.channels = 1;
+    wanted.samples = deviceFrames;
+    wanted.callback = &SdlPlayback::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
+    // sees exactly this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        ThrowSdlFailure("opening the default playback device failed");
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length) {
+    if (!IsOpen()) {
+        return;
+    }
+    DeviceLock lock(device_);
+    mixer_.Play(samples, length);
+}
+
+void SdlPlayback::Stop(const std::uint8_t* samples) {
+    if (!IsOpen()) {
+        return;
+    }
+    DeviceLock lock(device_);
+    mixer_.Stop(samples);
+}
+
+void SdlPlayback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
+    if (!IsOpen()) {
+        mixer_.Overwrite(target, data);
+        return;
+    }
+    DeviceLock lock(device_);
+    mixer_.Overwrite(target, data);
+}
+
+void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
+                              std::chrono::milliseconds bound) {
+    if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
+        return;
+    }
+    if (playback->device_ != 0) {
+        // The callback never blocks inside the lock, so this cannot hang; afterwards the
+        // callback references no buffer, whatever happens to the close.
+        DeviceLock lock(playback->device_);
+        playback->mixer_.StopAll();
+    }
+    playback->closing_ = true;
+    std::promise<void> closed;
+    std::future<void> done = closed.get_future();
+    std::thread closer([keep = playback, closed = std::move(closed)]() mutable {
+        if (keep->device_ != 0) {
+            SDL_CloseAudioDevice(keep->device_);
+        }
+        if (keep->audioInitialized_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        closed.set_value();
+    });
+    if (done.wait_for(bound) == std::future_status::ready) {
+        closer.join();
+    } else {
+        closer.detach();
+    }
+}
+
+void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {
+    static_cast<SdlPlayback*>(userdata)->mixer_.Fill(stream, static_cast<std::size_t>(length));
+}
+
+}  // namespace tonvex

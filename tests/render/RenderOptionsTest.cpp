@@ -1,0 +1,86 @@
+#include "tools/render/RenderOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace tonvex {
+namespace {
+
+RenderCommandLine Parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("tonvex-render"));
+    return ParseRenderCommandLine(arguments);
+}
+
+TEST(RenderOptions, ReadsTheToneAndTheLength) {
+    const struct {
+        QStringList arguments;
+        std::int32_t Frequency;
+        std::int32_t amplitude;
+        bool square;
+        std::optional<std::int32_t> total;
+    } cases[] = {
+        {{"-o", "a.wav"}, 304, 30, false, std::nullopt},
+        {{"--position", "1", "--output", "a.wav"}, 4, 30, false, std::nullopt},
+        {{"--position", "100", "-o", "a.wav"}, 22050, 30, false, std::nullopt},
+        {{"--frequency", "1", "--amplitude", "0", "--square", "-o", "a"}, 1, 0, true, std::nullopt},
+        {{"--frequency=22050", "--amplitude=100", "-o", "a"}, 22050, 100, false, std::nullopt},
+        {{"--seconds", "3600", "-o", "a"}, 304, 30, false, 158760000},
+        {{"--seconds", "0.5", "-o", "a"}, 304, 30, false, 22050},
+        // 0.0000113378... s is exactly half a sample away from 0 and 1; ties go to even.
+        {{"--seconds", "0.00002", "-o", "a"}, 304, 30, false, 1},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_EQ(parsed.action, RenderCommandLine::Action::Render)
+            << c.arguments.join(' ').toStdString() << ": " << parsed.error.toStdString();
+        EXPECT_EQ(parsed.options.Frequency, c.Frequency);
+        EXPECT_EQ(parsed.options.amplitudeSlider, c.amplitude);
+        EXPECT_EQ(parsed.options.SquareWave, c.square);
+        EXPECT_EQ(parsed.options.sampleTotal, c.total);
+    }
+    EXPECT_EQ(Parse({"--help"}).action, RenderCommandLine::Action::ShowHelp);
+    EXPECT_EQ(Parse({"--version"}).action, RenderCommandLine::Action::ShowVersion);
+}
+
+TEST(RenderOptions, BadInputIsOneLineNamingTheProblem) {
+    const struct {
+        QStringList arguments;
+        const char* mentions;
+    } cases[] = {
+        {{"--bogus", "-o", "a"}, "bogus"},
+        {{"-o"}, "o"},
+        {{}, "-o FILE"},
+        {{"-o", ""}, "-o FILE"},
+        {{"extra", "-o", "a"}, "extra"},
+        {{"--position", "abc", "-o", "a"}, "--position"},
+        {{"--position", "0", "-o", "a"}, "1 to 100"},
+        {{"--position", "101", "-o", "a"}, "1 to 100"},
+        {{"--position", " 5", "-o", "a"}, "--position"},
+        {{"--position", "5x", "-o", "a"}, "--position"},
+        {{"--position", "99999999999", "-o", "a"}, "--position"},
+        {{"--frequency", "0", "-o", "a"}, "1 to 22050"},
+        {{"--frequency", "22051", "-o", "a"}, "1 to 22050"},
+        {{"--frequency", "-304", "-o", "a"}, "1 to 22050"},
+        {{"--frequency", "304.5", "-o", "a"}, "--frequency"},
+        {{"--position", "5", "--frequency", "50", "-o", "a"}, "exclude"},
+        {{"--amplitude", "-1", "-o", "a"}, "0 to 100"},
+        {{"--amplitude", "101", "-o", "a"}, "0 to 100"},
+        {{"--seconds", "0", "-o", "a"}, "--seconds"},
+        {{"--seconds", "-1", "-o", "a"}, "--seconds"},
+        {{"--seconds", "3600.001", "-o", "a"}, "--seconds"},
+        {{"--seconds", "nan", "-o", "a"}, "--seconds"},
+        {{"--seconds", "inf", "-o", "a"}, "--seconds"},
+        {{"--seconds", "1e400", "-o", "a"}, "--seconds"},
+        {{"--seconds", "0.000001", "-o", "a"}, "one sample"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.action, RenderCommandLine::Action::Fail) << shown;
+        EXPECT_TRUE(parsed.error.contains(QLatin1String(c.mentions)))
+            << shown << ": " << parsed.error.toStdString();
+        EXPECT_FALSE(parsed.error.contains('\n')) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace tonvex

@@ -1,0 +1,195 @@
+// Runs the built tonvex-render and reads its files back with libsndfile.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sndfile.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tone/FrequencyMapping.h"
+#include "tone/SynthesizeWave.h"
+
+extern char** environ;
+
+namespace tonvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RenderTool : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::path(testing::TempDir()) /
+                  ("tonvex-render-" + std::to_string(getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "out");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    ToolRun Render(const std::vector<std::string>& arguments, const char* locale = "C") const {
+        std::vector<std::string> words = {TONVEX_RENDER_PATH};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& w : words) {
+            argv.push_back(w.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
+                env.push_back(entry);
+            }
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+
+        const fs::path outFile = folder_ / "stdout";
+        const fs::path errFile = folder_ / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        // Relative output names land in the test's own folder.
+        posix_spawn_file_actions_addchdir_np(&actions, (folder_ / "out").c_str());
+        pid_t pid = 0;
+        ToolRun run;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        run.out = ReadText(outFile);
+        run.err = ReadText(errFile);
+        return run;
+    }
+
+    fs::path Out(const std::string& name) const { return folder_ / "out" / name; }
+
+    std::vector<std::string> OutFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_ / "out")) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+// The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
+std::vector<std::uint8_t> ReadWav(const fs::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+    if (file == nullptr) {
+        return {};
+    }
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_U8);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.samplerate, 44100);
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(info.frames));
+    EXPECT_EQ(sf_read_raw(file, samples.data(), info.frames), info.frames);
+    sf_close(file);
+    return samples;
+}
+
+std::vector<std::uint8_t> Looped(const std::vector<std::uint8_t>& block, std::size_t total) {
+    std::vector<std::uint8_t> out(total);
+    for (std::size_t i = 0; i < total; ++i) {
+        out[i] = block[i % block.size()];
+    }
+    return out;
+}
+
+TEST_F(RenderTool, WritesExactlyTheProgramsTone) {
+    const ToolRun start = Render({"-o", "start.wav"});
+    EXPECT_EQ(start.status, 0) << start.err;
+    EXPECT_EQ(start.out, "304 Hz | 3.289 ms | 4062 samples\n");
+    EXPECT_EQ(start.err, "");
+    EXPECT_EQ(ReadWav(Out("start.wav")), SynthesizeWave(304, MapAmplitude(30), false, 1.0f));
+
+    const ToolRun looped = Render({"--frequency", "17640", "--amplitude", "100", "--square",
+                                   "--seconds", "0.5", "-o", "looped.wav"},
+                                  "de_DE.UTF-8");
+    EXPECT_EQ(looped.status, 0) << looped.err;
+    EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22050 samples\n");
+    EXPECT_EQ(ReadWav(Out("looped.wav")), Looped(SynthesizeWave(17640, 1.0f, true, 1.0f), 22050));
+
+    const ToolRun top = Render({"--position", "100", "--amplitude", "0", "-o", "start.wav"});
+    EXPECT_EQ(top.out, "22,050 Hz | 0.045 ms | 4096 samples\n");
+    EXPECT_EQ(ReadWav(Out("start.wav")), std::vector<std::uint8_t>(4096, 128));
+    // Only the finished files, no temporaries.
+    EXPECT_EQ(OutFolder().size(), 2u);
+}
+
+TEST_F(RenderTool, BadInputExitsWithTwoAndLeavesNoFile) {
+    { std::ofstream(Out("keep.wav")) << "old"; }
+    fs::create_directory(Out("a-folder"));
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus", "-o", "new.wav"},
+        {"--position", "ten", "-o", "new.wav"},
+        {"--frequency", "22051", "-o", "keep.wav"},
+        {"--amplitude", "101", "-o", "keep.wav"},
+        {"--seconds", "0", "-o", "keep.wav"},
+        {"--position", "10"},
+        {"-o", "no-such-folder/new.wav"},
+        {"-o", "a-folder"},
+    };
+    for (const auto& arguments : cases) {
+        std::string shown;
+        for (const auto& a : arguments) {
+            shown += a + " ";
+        }
+        const ToolRun run = Render(arguments);
+        EXPECT_EQ(run.status, 2) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        ASSERT_FALSE(run.err.empty()) << shown;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << run.err;
+        EXPECT_EQ(run.err.rfind("tonvex-render: ", 0), 0u) << run.err;
+    }
+    auto names = OutFolder();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a-folder", "keep.wav"}));
+    EXPECT_EQ(ReadText(Out("keep.wav")), "old");
+    EXPECT_TRUE(fs::is_empty(Out("a-folder")));
+}
+
+TEST_F(RenderTool, HelpAndVersion) {
+    const ToolRun help = Render({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--frequency"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--seconds"), std::string::npos);
+    const ToolRun version = Render({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tonvex-render ", 0), 0u) << version.out;
+}
+
+}  // namespace
+}  // namespace tonvex

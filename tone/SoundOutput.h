@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/SoundBuffer.h"
+#include "platform/SoundDevice.h"
+#include "platform/SoundFormat.h"
+
+// Keeps the tone's sample block playing in an endless loop on the default playback device.
+// GUI thread only. Every device failure raises RuntimeError(SoundDeviceFailure, reason); none
+// is handled here. Destroying the object releases the buffer (silence) and then the device.
+namespace tonvex {
+
+class SoundOutput {
+  public:
+    // The real SDL2 device layer.
+    SoundOutput();
+    // Any device layer; for policy tests.
+    explicit SoundOutput(std::unique_ptr<SoundDevice> device);
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // Once, before the first PlaySamples: opens the device and fixes the format.
+    void OpenSoundOutput(std::uintptr_t windowHandle);
+    // Puts the block into the playing buffer: rewritten in place when its length is the
+    // current one, otherwise in a new buffer that replaces (and silences) the old one.
+    void PlaySamples(const std::vector<std::uint8_t>& block);
+
+  private:
+    std::unique_ptr<SoundDevice> device_;
+    WaveFormat waveFormat_;
+    // bufferBytes is the one record of the current buffer's length (0: none yet).
+    BufferDescription bufferDescription_;
+    // Declared after device_ so it is released first.
+    std::unique_ptr<SoundBuffer> currentBuffer_;
+};
+
+}  // namespace tonvex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// The render tool's command line, turned into what to write. No file or console access, so
+// it can be driven with arbitrary argument lists (tests, a fuzzer). Any thread.
+namespace tonvex {
+
+struct RenderOptions {
+    std::int32_t Frequency = 304;       // hertz, 1..22050
+    std::int32_t amplitudeSlider = 30;  // 0..100
+    bool SquareWave = false;
+    // Samples to write: the block looped and cut to this length; unset: exactly one block.
+    std::optional<std::int32_t> sampleTotal;
+    QString outputPath;
+};
+
+struct RenderCommandLine {
+    enum class Action { Render, ShowHelp, ShowVersion, Fail };
+    Action action = Action::Fail;
+    RenderOptions options;  // meaningful for Render
+    QString error;          // one line naming the problem, for Fail
+};
+
+// The options of the tool, for parsing and for the help text.
+void AddRenderOptions(QCommandLineParser& parser);
+
+// arguments[0] is the program name, as in QCoreApplication::arguments().
+RenderCommandLine ParseRenderCommandLine(const QStringList& arguments);
+
+}  // namespace tonvex

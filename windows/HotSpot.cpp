@@ -1,0 +1,30 @@
+#include "windows/HotSpot.h"
+
+#include <QMouseEvent>
+
+namespace tonvex {
+
+HotSpot::HotSpot(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void HotSpot::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+    event->accept();
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit Click();
+    }
+}
+
+}  // namespace tonvex
