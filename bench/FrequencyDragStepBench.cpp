@@ -21,7 +21,9 @@ void SendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton b
 }
 
 // Centre of the thumb at a value on the 162-pixel slider with its 10-pixel thumb, range 1..100.
-QPointF ThumbCentre(std::int32_t value) { return {152.0 * (value - 1) / 99.0 + 5.0, 6.0}; }
+QPointF ThumbCentre(std::int32_t value) {
+    return {152.0 * (value - 1) / 99.0 + 5.0, 6.0};
+}
 
 void BM_FrequencyDragStep(benchmark::State& state) {
     const auto from = static_cast<std::int32_t>(state.range(0));
