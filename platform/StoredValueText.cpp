@@ -113,7 +113,8 @@ std::string FormatStoredBoolean(bool value) {
 }
 
 std::string FormatStoredPicture(const Picture& picture) {
-    if (!picture.ResourcePath().isEmpty()) {
+    // A resource that did not decode is stored as what it holds: nothing.
+    if (!picture.ResourcePath().isEmpty() && picture.HasImage()) {
         return "picture(" + picture.ResourcePath().toStdString() + ")";
     }
     if (!picture.HasImage()) {
