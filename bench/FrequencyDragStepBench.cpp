@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "disk", 0);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
     QApplication app(argc, argv);
+    // The offscreen platform warns at every raise of the value tip; keep the figures readable.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtWarningMsg && type != QtInfoMsg) {
+            fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
