@@ -337,10 +337,17 @@ TEST(frmMain, TheLinkHandsTheHomePageToTheDesktop) {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "Open");
     Click(w.imgLink());
+    // A double click opens it once.
+    const QPointF centre = QRectF(w.imgLink().rect()).center();
+    Press(w.imgLink(), centre);
+    Release(w.imgLink(), centre);
+    SendMouse(w.imgLink(), QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
+    Release(w.imgLink(), centre);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    ASSERT_EQ(browser.opened.size(), 1);
+    ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0].toString(), frmMain::HomePageUrl());
+    EXPECT_EQ(browser.opened[1].toString(), frmMain::HomePageUrl());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -2,7 +2,8 @@
 # The program's window states under a real X server and window manager: the splash is topmost
 # (also over another application's active window), has no taskbar entry and is centred; the main
 # window replaces it after about 3 s, keeps a taskbar entry, is centred and 312 x 72; the close
-# hot spot ends the program with status 0. Sound goes to SDL's disk driver.
+# hot spot ends the program with status 0. Sound goes to SDL's disk driver. Without a sound
+# device the program shows one message box, alone on the screen, and ends with status 1.
 # Usage: x11-window-states.sh TONVEX_BINARY
 set -euo pipefail
 tonvex=$1
@@ -95,4 +96,25 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end after the close"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
+
+# No sound device: the hand-over fails, one box tells why, and the status says so.
+SDL_AUDIODRIVER=tonvex-no-such-driver "$tonvex" >"$E2E_ARTIFACTS/tonvex-no-sound.log" 2>&1 &
+pid=$!
+register_pid "$pid" tonvex
+box=$(wait_for_window Tonvex 30)
+sleep 0.3
+screenshot x11-no-sound-box.png >/dev/null
+find_tonvex_window 248x95 >/dev/null && fail "the splash is still shown with the error box"
+find_tonvex_window 312x72 >/dev/null && fail "the main window is shown with the error box"
+[ "$(xdotool search --onlyvisible --name '^Tonvex$' | wc -l)" -eq 1 ] || fail "not exactly one box"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after the error box"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 1 ] || fail "exit status $status after the error, not 1"
 printf 'x11-window-states: ok\n'
