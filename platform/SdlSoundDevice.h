@@ -19,6 +19,10 @@ class SdlSoundDevice : public SoundDevice {
     // this machine class (bench/measure-device-buffer): a rewrite is heard in about 16-30 ms and
     // 60 s play without a dropout. See the README for the figures.
     static constexpr std::uint16_t kDefaultDeviceFrames = 1024;
+    // For measuring the buffer trade-off with the real program: TONVEX_DEVICE_FRAMES (64..16384
+    // frames) if set, else kDefaultDeviceFrames; a value outside that range is reported on
+    // stderr and ignored.
+    static std::uint16_t DeviceFramesFromEnvironment();
     // How long the end of the program waits for SDL to close the device.
     static constexpr std::chrono::milliseconds kCloseBound{2000};
 

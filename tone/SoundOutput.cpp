@@ -8,7 +8,9 @@
 
 namespace tonvex {
 
-SoundOutput::SoundOutput() : SoundOutput(std::make_unique<SdlSoundDevice>()) {}
+SoundOutput::SoundOutput()
+    : SoundOutput(std::make_unique<SdlSoundDevice>(SdlSoundDevice::DeviceFramesFromEnvironment())) {
+}
 
 SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device) : device_(std::move(device)) {}
 
@@ -29,7 +31,8 @@ void SoundOutput::PlaySamples(const std::vector<std::uint8_t>& block) {
                                std::to_string(block.size()) + " bytes is too long");
     }
     const auto count = static_cast<std::uint32_t>(block.size());
-    if (count != bufferDescription_.bufferBytes) {
+    const bool newBuffer = count != bufferDescription_.bufferBytes;
+    if (newBuffer) {
         // Set before creating: a failed creation leaves the new length recorded.
         bufferDescription_.bufferBytes = count;
         currentBuffer_ = device_->CreateSoundBuffer(bufferDescription_, waveFormat_);
@@ -42,6 +45,9 @@ void SoundOutput::PlaySamples(const std::vector<std::uint8_t>& block) {
     }
     currentBuffer_->WriteBuffer(block);
     currentBuffer_->Play(kPlayLooping);
+    if (trace_) {
+        trace_->BlockPlayed(block.size(), newBuffer);
+    }
 }
 
 }  // namespace tonvex

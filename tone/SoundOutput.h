@@ -7,6 +7,7 @@
 #include "platform/SoundBuffer.h"
 #include "platform/SoundDevice.h"
 #include "platform/SoundFormat.h"
+#include "tone/PlaybackTrace.h"
 
 // Keeps the tone's sample block playing in an endless loop on the default playback device.
 // GUI thread only. Every device failure raises RuntimeError(SoundDeviceFailure, reason); none
@@ -15,7 +16,8 @@ namespace tonvex {
 
 class SoundOutput {
   public:
-    // The real SDL2 device layer.
+    // The real SDL2 device layer; TONVEX_DEVICE_FRAMES may set its buffer for measurements
+    // (see SdlSoundDevice::DeviceFramesFromEnvironment).
     SoundOutput();
     // Any device layer; for policy tests.
     explicit SoundOutput(std::unique_ptr<SoundDevice> device);
@@ -36,6 +38,8 @@ class SoundOutput {
     BufferDescription bufferDescription_;
     // Declared after device_ so it is released first.
     std::unique_ptr<SoundBuffer> currentBuffer_;
+    // Only when TONVEX_TRACE_FILE is set.
+    std::unique_ptr<PlaybackTrace> trace_ = PlaybackTrace::FromEnvironment();
 };
 
 }  // namespace tonvex
