@@ -1,0 +1,103 @@
+# shellcheck shell=bash
+# Helpers shared by bench/side-by-side.sh and bench/soak.sh, on top of the end-to-end session
+# (tests/e2e/lib/session.sh, sourced first). Source from bash under `set -euo pipefail`.
+#
+#   start_stamped_recorder FILE   parec of test.monitor through tonvex-stamped-recorder into FILE
+#                                 (+ FILE.stamps); returns once data arrives
+#   client_cpu_ms PID             utime + stime of the process (all its threads, also ended ones)
+#   server_cpu_ms                 the sound server's CPU: sum of its threads' schedstat run time
+#   peak_rss_kb PID / rss_kb PID  VmHWM / VmRSS
+#   analyze_span FROM TO [ARGS]   the analyzer on recording samples FROM..TO (sample indices)
+#   wait_for_samples COUNT T      waits until the recording holds COUNT samples (T s at most)
+#   wait_for_tone FROM T          waits until a tone (not silence) is recorded after sample FROM
+#   value_of KEY                  value of KEY in the analyzer's key=value output on stdin
+#
+# Needs: bench_recording (the file), bench_analyze (tonvex-tone-analyze), bench_recorder
+# (tonvex-stamped-recorder).
+
+bench_rate=44100
+
+bench_fail() {
+    printf '%s: FAIL: %s\n' "${bench_name:-bench}" "$*" >&2
+    exit 1
+}
+
+bench_step() {
+    printf '%s: %s\n' "${bench_name:-bench}" "$*" >&2
+}
+
+value_of() {
+    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
+                         END { exit found ? 0 : 1 }'
+}
+
+recording_samples() {
+    stat -c %s "$bench_recording"
+}
+
+start_stamped_recorder() {
+    bench_recording=$1
+    : >"$bench_recording"
+    : >"$bench_recording.stamps"
+    parec --device=test.monitor --format=u8 --channels=1 --rate=$bench_rate --latency-msec=5 \
+        --raw 2>>"$E2E_ARTIFACTS/parec.log" > >("$bench_recorder" "$bench_recording") &
+    bench_parec_pid=$!
+    register_pid "$bench_parec_pid" parec
+    local deadline=$((SECONDS + ${E2E_START_TIMEOUT:-60}))
+    until [ -s "$bench_recording" ]; do
+        kill -0 "$bench_parec_pid" 2>/dev/null || bench_fail "parec ended (parec.log)"
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "no data from test.monitor"
+        sleep 0.1
+    done
+}
+
+wait_for_samples() {
+    local count=$1 deadline=$((SECONDS + $2))
+    until [ "$(recording_samples)" -ge "$count" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "recording stuck at $(recording_samples) samples"
+        sleep 0.05
+    done
+}
+
+seconds_of() {
+    awk -v n="$1" -v r="$bench_rate" 'BEGIN { printf "%.6f", n / r }'
+}
+
+analyze_span() {
+    local from=$1 to=$2
+    shift 2
+    "$bench_analyze" "$bench_recording" --from "$(seconds_of "$from")" --to "$(seconds_of "$to")" "$@"
+}
+
+wait_for_tone() {
+    local from=$1 deadline=$((SECONDS + $2)) now form
+    while :; do
+        now=$(recording_samples)
+        if [ "$now" -ge $((from + bench_rate / 4)) ]; then
+            form=$(analyze_span $((now - bench_rate / 5)) "$now" | value_of waveform || true)
+            case "$form" in sine | square | other) return 0 ;; esac
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "no tone reached the sink after sample $from"
+        sleep 0.1
+    done
+}
+
+client_cpu_ms() {
+    local ticks
+    ticks=$(getconf CLK_TCK)
+    # The command name may hold spaces: fields count from after its closing parenthesis.
+    sed -e 's/^.*) //' "/proc/$1/stat" | awk -v hz="$ticks" '{ printf "%d\n", ($12 + $13) * 1000 / hz }'
+}
+
+server_cpu_ms() {
+    cat /proc/"$_e2e_pulse_pid"/task/*/schedstat 2>/dev/null |
+        awk '{ ns += $1 } END { printf "%d\n", ns / 1000000 }'
+}
+
+peak_rss_kb() {
+    awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
+}
+
+rss_kb() {
+    awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
+}

@@ -1,0 +1,274 @@
+#!/usr/bin/env bash
+# Tonvex beside the tone players people already use, in one run on a private PulseAudio null
+# sink (and Xvfb with openbox for Tonvex):
+#   - holding a 304 Hz tone: client CPU (utime + stime), the sound server's CPU (all its
+#     threads' schedstat) over the same interval, and peak RSS (VmHWM), for tonvex,
+#     `play -n synth sine 304` (sox) and `speaker-test -t sine -f 304` (ALSA through the pulse
+#     plugin); each one's sound is recorded from the sink's monitor and its frequency checked;
+#   - Tonvex's change-to-sound latency: clicks on the frequency slider's track at distinct
+#     places, from the program's playback trace to the first new samples at the monitor;
+#   - dropouts while the frequency thumb is dragged back and forth without a pause.
+# Prints the figures and a table with ratios against tonvex. Fails only when something is
+# wrong (a peer not heard, a dropout, the program not answering or ending badly); the speed
+# targets are reported, not asserted.
+#
+#   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--frames "F ..."]
+#                         [--build DIR]
+#
+#   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
+#   --frames     run Tonvex once per SDL device buffer (TONVEX_DEVICE_FRAMES; "default" = the
+#                program's own) to show the latency / dropout / CPU trade-off
+#   --build      build folder (default build/release; built if tonvex is missing)
+# Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+# shellcheck source=../tests/e2e/lib/session.sh
+source "$root/tests/e2e/lib/session.sh"
+# shellcheck source=lib/bench-session.sh
+source "$here/lib/bench-session.sh"
+bench_name=side-by-side
+
+hold=20 changes=60 sweep=60 frames_list=default build=$root/build/release
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --smoke) hold=3 changes=12 sweep=5 ;;
+        --hold) hold=$2; shift ;;
+        --changes) changes=$2; shift ;;
+        --sweep) sweep=$2; shift ;;
+        --frames) frames_list=$2; shift ;;
+        --build) build=$2; shift ;;
+        *) bench_fail "unknown option $1" ;;
+    esac
+    shift
+done
+tonvex=$build/tonvex
+bench_analyze=$build/tests/e2e/tone-analyze/tonvex-tone-analyze
+bench_recorder=$build/bench/tonvex-stamped-recorder
+latency_tool=$build/bench/tonvex-change-latency
+if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ]; then
+    [ "$build" = "$root/build/release" ] || bench_fail "no tonvex build in $build"
+    (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
+fi
+for tool in Xvfb openbox xdotool pulseaudio parec play speaker-test timeout; do
+    command -v "$tool" >/dev/null || bench_fail "$tool is missing (run scripts/install-deps)"
+done
+trap 'printf "side-by-side: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
+
+: "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-bench.XXXXXX)}"
+export E2E_ARTIFACTS
+mkdir -p "$E2E_ARTIFACTS"
+rm -f "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.stamps "$E2E_ARTIFACTS"/*.log
+bench_step "artefacts in $E2E_ARTIFACTS; $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
+
+start_x11_session
+start_sound_session
+start_stamped_recorder "$E2E_ARTIFACTS/sink.u8"
+
+title="Tonvex - Beta 1"
+rows=()
+
+# hold NAME PID [--loop]: the tone must reach the sink, then hold for $hold s; appends a row
+# "name client_ms server_ms hwm_kb frequency dropouts" and prints the analysis file's name.
+hold_tone() {
+    local name=$1 pid=$2 loop=${3:-}
+    local start c0 s0 p0 c1 s1 p1 hwm analysis
+    start=$(recording_samples)
+    wait_for_tone "$start" 60
+    kill -0 "$pid" 2>/dev/null || bench_fail "$name ended before its tone was measured"
+    c0=$(client_cpu_ms "$pid") s0=$(server_cpu_ms) p0=$(recording_samples)
+    sleep "$hold"  # the measured interval
+    c1=$(client_cpu_ms "$pid") s1=$(server_cpu_ms) p1=$(recording_samples)
+    hwm=$(peak_rss_kb "$pid")
+    analysis="$E2E_ARTIFACTS/hold-$name.txt"
+    # The first 0.1 s is left out: the fragment holding "now" may still be on its way.
+    analyze_span $((p0 + bench_rate / 10)) "$p1" >"$analysis"
+    if [ -n "$loop" ]; then
+        analyze_span $((p0 + bench_rate / 10)) "$p1" --breaks >>"$analysis"
+    fi
+    local f form drops glitches
+    f=$(value_of frequency <"$analysis")
+    form=$(value_of waveform <"$analysis")
+    drops=$(value_of dropouts <"$analysis")
+    glitches=$(value_of glitches <"$analysis" || echo 0)
+    awk -v f="$f" 'BEGIN { exit (f >= 302 && f <= 306) ? 0 : 1 }' ||
+        bench_fail "$name: heard $f Hz ($form), not 304 Hz ($analysis)"
+    [ "$form" = sine ] || bench_fail "$name: heard a $form, not a sine ($analysis)"
+    rows+=("$name $((c1 - c0)) $((s1 - s0)) $hwm $f $((drops + glitches))")
+    bench_step "$name: ${hold} s of $f Hz: client $((c1 - c0)) ms, server $((s1 - s0)) ms," \
+        "peak RSS $((hwm / 1024)) MB, dropouts $drops, glitches $glitches"
+}
+
+# Clicks at (X, Y) inside the main window.
+click_at() {
+    xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
+}
+
+trace_lines() {
+    wc -l <"$trace"
+}
+
+wait_for_trace() {
+    local want=$1 deadline=$((SECONDS + 30))
+    until [ "$(trace_lines)" -ge "$want" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "the program did not take change $want (trace $trace)"
+        sleep 0.01
+    done
+}
+
+latency_rows=()
+run_tonvex() {
+    local frames=$1 label=tonvex env_frames=()
+    if [ "$frames" != default ]; then
+        label="tonvex-$frames"
+        env_frames=(TONVEX_DEVICE_FRAMES="$frames")
+    fi
+    trace="$E2E_ARTIFACTS/trace-$label.txt"
+    env TONVEX_TRACE_FILE="$trace" "${env_frames[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
+    local pid=$!
+    register_pid "$pid" "$label"
+    local main
+    main=$(wait_for_window "$title" 60)
+    read -r main_x main_y _ _ < <(window_geometry "$main")
+    hold_tone "$label" "$pid" loop
+    local hold_row=${rows[-1]}
+
+    # Change-to-sound: clicks beside the thumb on slidFreq (112,31 162x13) move it there; the
+    # places step by 37 px through 131 px of track, so each click is a new value (17..100).
+    local first p0 k x
+    first=$(trace_lines)
+    p0=$(recording_samples)
+    for ((k = 1; k <= changes; k++)); do
+        x=$((112 + 22 + (k * 37) % 131))
+        click_at "$x" 37
+        wait_for_trace $((first + k))
+        sleep 0.2  # pacing of the hand: the next change comes after this one is heard
+    done
+    local p1
+    p1=$(($(recording_samples) + bench_rate / 2))
+    wait_for_samples "$p1" 60
+    local lat="$E2E_ARTIFACTS/latency-$label.txt"
+    "$latency_tool" "$E2E_ARTIFACTS/sink.u8" "$trace" --first-line "$first" \
+        --last-line $((first + changes - 1)) --list >"$lat"
+    analyze_span "$p0" "$p1" >"$E2E_ARTIFACTS/latency-span-$label.txt"
+    local median p99 measured breaks silences
+    median=$(value_of latency_median_ms <"$lat")
+    p99=$(value_of latency_p99_ms <"$lat")
+    measured=$(value_of measured <"$lat")
+    breaks=$(value_of pattern_breaks <"$lat")
+    silences=$(value_of dropouts <"$E2E_ARTIFACTS/latency-span-$label.txt")
+    [ "$measured" -ge $((changes * 9 / 10)) ] ||
+        bench_fail "$label: only $measured of $changes changes were found in the recording ($lat)"
+    bench_step "$label: change-to-sound over $measured changes: median $median ms, p99 $p99 ms" \
+        "(arrival median $(value_of arrival_median_ms <"$lat") ms); dropouts: $silences silences," \
+        "$breaks pattern breaks"
+
+    # Sweep: hold the thumb and move it 1 px every 20 ms between 20 and 150 px along the track,
+    # in one xdotool chain per pass so the pacing is xdotool's, not process starts.
+    local s0 s_first passes pass chain
+    s_first=$(trace_lines)
+    s0=$(recording_samples)
+    xdotool mousemove --sync $((main_x + 132)) $((main_y + 37)) mousedown 1
+    local until=$((SECONDS + sweep)) direction=1
+    while [ "$SECONDS" -lt "$until" ]; do
+        chain=()
+        for ((x = 20; x <= 150; x++)); do
+            local at=$x
+            [ "$direction" -gt 0 ] || at=$((170 - x))
+            chain+=(mousemove $((main_x + 112 + at)) $((main_y + 37)) sleep 0.02)
+        done
+        xdotool "${chain[@]}"
+        direction=$((-direction))
+    done
+    xdotool mouseup 1
+    local s1 sweep_changes
+    sweep_changes=$(($(trace_lines) - s_first))
+    s1=$(recording_samples)
+    wait_for_samples $((s1 + bench_rate / 2)) 60
+    local sw="$E2E_ARTIFACTS/sweep-$label.txt"
+    analyze_span "$s0" $((s1 + bench_rate / 2)) >"$sw"
+    analyze_span "$s0" $((s1 + bench_rate / 2)) --breaks >>"$sw"
+    local sweep_drops sweep_glitches
+    sweep_drops=$(value_of dropouts <"$sw")
+    sweep_glitches=$(value_of glitches <"$sw")
+    bench_step "$label: ${sweep} s sweep with $sweep_changes block changes: $sweep_drops silences," \
+        "$sweep_glitches glitches, largest step $(value_of max_step <"$sw")"
+
+    # Still answering: SQUARE (264,44 49x9) is heard, then the close glyph (297,5) ends it.
+    local q0 before
+    q0=$(recording_samples)
+    before=$(trace_lines)
+    click_at 288 48
+    wait_for_trace $((before + 1))
+    local deadline=$((SECONDS + 30)) form=""
+    while [ "$form" != square ]; do
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "$label: no square after clicking SQUARE"
+        sleep 0.1
+        local now
+        now=$(recording_samples)
+        [ "$now" -gt $((q0 + bench_rate / 5)) ] || continue
+        form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
+    done
+    click_at 301 9
+    timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "$label did not end after the close click"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
+
+    latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $sweep_changes $((sweep_drops + sweep_glitches)) ${hold_row#* }")
+    local total=$((silences + breaks + sweep_drops + sweep_glitches))
+    [ "$total" -eq 0 ] || dropouts_seen="$dropouts_seen $label:$total"
+}
+
+dropouts_seen=""
+for frames in $frames_list; do
+    run_tonvex "$frames"
+done
+
+# sox: -r before -n, or it makes its own rate and resamples.
+play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox.log" 2>&1 &
+sox_pid=$!
+register_pid "$sox_pid" sox
+hold_tone sox "$sox_pid"
+kill -TERM "$sox_pid"
+wait "$sox_pid" 2>/dev/null || true
+
+# speaker-test plays out its period after TERM; KILL ends it at once. ~/.asoundrc routes it
+# through the pulse plugin (the session writes it).
+speaker-test -t sine -f 304 -r 44100 -c 1 >"$E2E_ARTIFACTS/speaker-test.log" 2>&1 &
+st_pid=$!
+register_pid "$st_pid" speaker-test
+hold_tone speaker-test "$st_pid"
+kill -KILL "$st_pid"
+wait "$st_pid" 2>/dev/null || true
+
+stop_sessions
+
+{
+    printf '\nHolding a 304 Hz sine for %s s (same run; %s CPUs, load %s):\n\n' "$hold" "$(nproc)" \
+        "$(cut -d' ' -f1-3 /proc/loadavg)"
+    printf '| program | client CPU ms | x tonvex | server CPU ms | x tonvex | peak RSS MB | heard Hz | dropouts |\n'
+    printf '|---|---|---|---|---|---|---|---|\n'
+    read -r _ ref_c ref_s _ _ _ <<<"${rows[0]}"
+    for row in "${rows[@]}"; do
+        read -r name c s hwm f d <<<"$row"
+        awk -v n="$name" -v c="$c" -v s="$s" -v h="$hwm" -v f="$f" -v d="$d" -v rc="$ref_c" -v rs="$ref_s" '
+            function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
+            BEGIN { printf "| %s | %d | %s | %d | %s | %.1f | %.1f | %d |\n",
+                    n, c, ratio(c, rc), s, ratio(s, rs), h / 1024, f, d }'
+    done
+    printf '\nTonvex, change-to-sound (%s clicks on the frequency track, ~200 ms apart) and a %s s sweep drag:\n\n' \
+        "$changes" "$sweep"
+    printf '| run | latency median ms | p99 ms | changes heard | dropouts (clicks) | sweep block changes | dropouts (sweep) | client CPU ms | server CPU ms | peak RSS MB |\n'
+    printf '|---|---|---|---|---|---|---|---|---|---|\n'
+    for row in "${latency_rows[@]}"; do
+        read -r name m p n d sc sd c s hwm _ _ <<<"$row"
+        awk -v n="$name" -v m="$m" -v p="$p" -v k="$n" -v d="$d" -v sc="$sc" -v sd="$sd" -v c="$c" -v s="$s" -v h="$hwm" '
+            BEGIN { printf "| %s | %s | %s | %d | %d | %d | %d | %d | %d | %.1f |\n", n, m, p, k, d, sc, sd, c, s, h / 1024 }'
+    done
+    printf '\nTargets (reported, not asserted): client CPU <= sox (aim: half), RSS <= 60 MB, median <= 15 ms, p99 <= 30 ms, 0 dropouts.\n'
+} | tee "$E2E_ARTIFACTS/table.md"
+
+[ -z "$dropouts_seen" ] || bench_fail "dropouts:$dropouts_seen (see $E2E_ARTIFACTS)"
+bench_step PASS
