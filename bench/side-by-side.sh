@@ -13,12 +13,13 @@
 # targets are reported, not asserted.
 #
 #   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--frames "F ..."]
-#                         [--build DIR]
+#                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--latency-tool P]
 #
 #   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
 #   --frames     run Tonvex once per SDL device buffer (TONVEX_DEVICE_FRAMES; "default" = the
 #                program's own) to show the latency / dropout / CPU trade-off
-#   --build      build folder (default build/release; built if tonvex is missing)
+#   --build      build folder (default build/release; built if tonvex is missing); the other
+#                options name each program on its own (ctest passes them)
 # Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
 set -euo pipefail
 
@@ -31,6 +32,7 @@ source "$here/lib/bench-session.sh"
 bench_name=side-by-side
 
 hold=20 changes=60 sweep=60 frames_list=default build=$root/build/release
+tonvex="" bench_analyze="" bench_recorder="" latency_tool=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --smoke) hold=3 changes=12 sweep=5 ;;
@@ -39,16 +41,20 @@ while [ $# -gt 0 ]; do
         --sweep) sweep=$2; shift ;;
         --frames) frames_list=$2; shift ;;
         --build) build=$2; shift ;;
+        --tonvex) tonvex=$2; shift ;;
+        --analyzer) bench_analyze=$2; shift ;;
+        --recorder) bench_recorder=$2; shift ;;
+        --latency-tool) latency_tool=$2; shift ;;
         *) bench_fail "unknown option $1" ;;
     esac
     shift
 done
-tonvex=$build/tonvex
-bench_analyze=$build/tests/e2e/tone-analyze/tonvex-tone-analyze
-bench_recorder=$build/bench/tonvex-stamped-recorder
-latency_tool=$build/bench/tonvex-change-latency
+tonvex=${tonvex:-$build/tonvex}
+bench_analyze=${bench_analyze:-$build/tests/e2e/tone-analyze/tonvex-tone-analyze}
+bench_recorder=${bench_recorder:-$build/bench/tonvex-stamped-recorder}
+latency_tool=${latency_tool:-$build/bench/tonvex-change-latency}
 if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ]; then
-    [ "$build" = "$root/build/release" ] || bench_fail "no tonvex build in $build"
+    [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
     (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
 fi
 for tool in Xvfb openbox xdotool pulseaudio parec play speaker-test timeout; do
@@ -218,8 +224,15 @@ run_tonvex() {
 
     latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $sweep_changes $((sweep_drops + sweep_glitches)) ${hold_row#* }")
     local total=$((silences + breaks + sweep_drops + sweep_glitches))
-    [ "$total" -eq 0 ] || dropouts_seen="$dropouts_seen $label:$total"
+    # Other buffer sizes are a measured trade-off: their dropouts are findings, not failures.
+    [ "$total" -eq 0 ] || [ "$frames" != default ] || dropouts_seen="$dropouts_seen $label:$total"
 }
+
+# What the sink and the recorder cost the server with no client: the floor under every row.
+idle_from=$(server_cpu_ms)
+sleep "$hold"  # the measured interval
+idle_server_ms=$(($(server_cpu_ms) - idle_from))
+bench_step "no client: server ${idle_server_ms} ms over ${hold} s"
 
 dropouts_seen=""
 for frames in $frames_list; do
@@ -246,7 +259,7 @@ wait "$st_pid" 2>/dev/null || true
 stop_sessions
 
 {
-    printf '\nHolding a 304 Hz sine for %s s (same run; %s CPUs, load %s):\n\n' "$hold" "$(nproc)" \
+    printf '\nHolding a 304 Hz sine for %s s (same run; %s CPUs, load %s); ratios against the first row:\n\n' "$hold" "$(nproc)" \
         "$(cut -d' ' -f1-3 /proc/loadavg)"
     printf '| program | client CPU ms | x tonvex | server CPU ms | x tonvex | peak RSS MB | heard Hz | dropouts |\n'
     printf '|---|---|---|---|---|---|---|---|\n'
@@ -258,6 +271,8 @@ stop_sessions
             BEGIN { printf "| %s | %d | %s | %d | %s | %.1f | %.1f | %d |\n",
                     n, c, ratio(c, rc), s, ratio(s, rs), h / 1024, f, d }'
     done
+    printf '| (no client: sink + recorder) | - | - | %d | %s | - | - | - |\n' "$idle_server_ms" \
+        "$(awk -v s="$idle_server_ms" -v r="$ref_s" 'BEGIN { printf "%.2f", r > 0 ? s / r : 0 }')"
     printf '\nTonvex, change-to-sound (%s clicks on the frequency track, ~200 ms apart) and a %s s sweep drag:\n\n' \
         "$changes" "$sweep"
     printf '| run | latency median ms | p99 ms | changes heard | dropouts (clicks) | sweep block changes | dropouts (sweep) | client CPU ms | server CPU ms | peak RSS MB |\n'
