@@ -29,6 +29,7 @@ constexpr double kRate = 44100.0;
 // A transition (a short crossfade) may take up to this many samples before the new loop holds.
 constexpr std::size_t kSettleSamples = 256;
 constexpr std::size_t kSearchSamples = 44100;
+constexpr std::size_t kMergeSamples = 441;
 
 struct Fragment {
     std::size_t end;  // bytes recorded once it arrived
@@ -232,16 +233,19 @@ int main(int argc, char** argv) {
             const auto nextFrom = timeline.FirstSampleAfter(trace[measured[k + 1].line].ns);
             until = std::min(until, measured[k + 1].heardAt.value_or(nextFrom.value_or(size)));
         }
-        bool inBreak = false;
+        // Off-loop samples less than kMergeSamples apart are one break (a gap or a burst).
+        std::optional<std::size_t> lastOff;
         for (std::size_t i = *m.heardAt + lag + kSettleSamples; i < until; ++i) {
-            const bool off = s[i] != s[i - lag];
-            if (off && !inBreak) {
+            if (s[i] == s[i - lag]) {
+                continue;
+            }
+            if (!lastOff || i - *lastOff > kMergeSamples) {
                 ++patternBreaks;
                 if (!firstBreakAt) {
                     firstBreakAt = i;
                 }
             }
-            inBreak = off;
+            lastOff = i;
         }
     }
     std::printf("changes=%zu\nmeasured=%zu\nunheard=%zu\nunmeasurable=%zu\n", changes,

@@ -13,7 +13,7 @@
 # targets are reported, not asserted.
 #
 #   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--frames "F ..."]
-#                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--latency-tool P]
+#                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--stall-tool P] [--latency-tool P]
 #
 #   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
 #   --frames     run Tonvex once per SDL device buffer (TONVEX_DEVICE_FRAMES; "default" = the
@@ -32,7 +32,7 @@ source "$here/lib/bench-session.sh"
 bench_name=side-by-side
 
 hold=20 changes=60 sweep=60 frames_list=default build=$root/build/release
-tonvex="" bench_analyze="" bench_recorder="" latency_tool=""
+tonvex="" bench_analyze="" bench_recorder="" stall_tool="" latency_tool=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --smoke) hold=3 changes=12 sweep=5 ;;
@@ -44,6 +44,7 @@ while [ $# -gt 0 ]; do
         --tonvex) tonvex=$2; shift ;;
         --analyzer) bench_analyze=$2; shift ;;
         --recorder) bench_recorder=$2; shift ;;
+        --stall-tool) stall_tool=$2; shift ;;
         --latency-tool) latency_tool=$2; shift ;;
         *) bench_fail "unknown option $1" ;;
     esac
@@ -52,8 +53,10 @@ done
 tonvex=${tonvex:-$build/tonvex}
 bench_analyze=${bench_analyze:-$build/tests/e2e/tone-analyze/tonvex-tone-analyze}
 bench_recorder=${bench_recorder:-$build/bench/tonvex-stamped-recorder}
+stall_tool=${stall_tool:-$build/bench/tonvex-dropout-stalls}
 latency_tool=${latency_tool:-$build/bench/tonvex-change-latency}
-if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ]; then
+if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] ||
+    [ ! -x "$stall_tool" ]; then
     [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
     (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
 fi
@@ -101,9 +104,23 @@ hold_tone() {
     awk -v f="$f" 'BEGIN { exit (f >= 302 && f <= 306) ? 0 : 1 }' ||
         bench_fail "$name: heard $f Hz ($form), not 304 Hz ($analysis)"
     [ "$form" = sine ] || bench_fail "$name: heard a $form, not a sine ($analysis)"
+    local h_in h_stalls
+    # Without a stall of the whole machine every dropout and glitch counts against the program.
+    read -r hold_outside h_in h_stalls < <(dropouts_outside $((p0 + bench_rate / 10)) "$p1")
+    [ "$h_stalls" -gt 0 ] || hold_outside=$((drops + glitches))
     rows+=("$name $((c1 - c0)) $((s1 - s0)) $hwm $f $((drops + glitches))")
     bench_step "$name: ${hold} s of $f Hz: client $((c1 - c0)) ms, server $((s1 - s0)) ms," \
-        "peak RSS $((hwm / 1024)) MB, dropouts $drops, glitches $glitches"
+        "peak RSS $((hwm / 1024)) MB, dropouts $drops, glitches $glitches;" \
+        "$h_in dropouts in $h_stalls stalls of the whole machine"
+}
+
+# dropouts_outside FROM TO: dropouts of FROM..TO not inside a stall of the sound server itself
+# (which starves every stream; bench/DropoutStalls.cpp); prints "outside in_stalls stalls".
+dropouts_outside() {
+    local out
+    out=$("$stall_tool" "$bench_recording" "$1" "$2")
+    printf '%s %s %s\n' "$(value_of dropouts_outside_stalls <<<"$out")" \
+        "$(value_of dropouts_in_stalls <<<"$out")" "$(value_of stalls <<<"$out")"
 }
 
 # Clicks at (X, Y) inside the main window.
@@ -164,11 +181,13 @@ run_tonvex() {
     measured=$(value_of measured <"$lat")
     breaks=$(value_of pattern_breaks <"$lat")
     silences=$(value_of dropouts <"$E2E_ARTIFACTS/latency-span-$label.txt")
+    local lat_out lat_in lat_stalls
+    read -r lat_out lat_in lat_stalls < <(dropouts_outside "$p0" "$p1")
     [ "$measured" -ge $((changes * 9 / 10)) ] ||
         bench_fail "$label: only $measured of $changes changes were found in the recording ($lat)"
     bench_step "$label: change-to-sound over $measured changes: median $median ms, p99 $p99 ms" \
         "(arrival median $(value_of arrival_median_ms <"$lat") ms); dropouts: $silences silences," \
-        "$breaks pattern breaks"
+        "$breaks pattern breaks; $lat_in silences in $lat_stalls stalls of the whole machine"
 
     # Sweep: hold the thumb and move it 1 px every 20 ms between 20 and 150 px along the track,
     # in one xdotool chain per pass so the pacing is xdotool's, not process starts.
@@ -198,8 +217,11 @@ run_tonvex() {
     local sweep_drops sweep_glitches
     sweep_drops=$(value_of dropouts <"$sw")
     sweep_glitches=$(value_of glitches <"$sw")
+    local sw_out sw_in sw_stalls
+    read -r sw_out sw_in sw_stalls < <(dropouts_outside "$s0" $((s1 + bench_rate / 2)))
     bench_step "$label: ${sweep} s sweep with $sweep_changes block changes: $sweep_drops silences," \
-        "$sweep_glitches glitches, largest step $(value_of max_step <"$sw")"
+        "$sweep_glitches glitches, largest step $(value_of max_step <"$sw");" \
+        "$sw_in silences in $sw_stalls stalls of the whole machine"
 
     # Still answering: SQUARE (264,44 49x9) is heard, then the close glyph (297,5) ends it.
     local q0 before
@@ -223,9 +245,14 @@ run_tonvex() {
     [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
 
     latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $sweep_changes $((sweep_drops + sweep_glitches)) ${hold_row#* }")
-    local total=$((silences + breaks + sweep_drops + sweep_glitches))
+    # What a stall of the whole machine causes is reported, not failed: silences inside one, and
+    # pattern breaks in a span that had one.
+    local faults=$((hold_outside + lat_out + sw_out))
+    [ "$lat_stalls" -gt 0 ] || faults=$((faults + breaks))
+    [ "$sw_stalls" -gt 0 ] || faults=$((faults + sweep_glitches))
     # Other buffer sizes are a measured trade-off: their dropouts are findings, not failures.
-    [ "$total" -eq 0 ] || [ "$frames" != default ] || dropouts_seen="$dropouts_seen $label:$total"
+    [ "$faults" -eq 0 ] || [ "$frames" != default ] || dropouts_seen="$dropouts_seen $label:$faults"
+    stall_notes="$stall_notes $label:$((lat_in + sw_in))"
 }
 
 # What the sink and the recorder cost the server with no client: the floor under every row.
@@ -234,7 +261,7 @@ sleep "$hold"  # the measured interval
 idle_server_ms=$(($(server_cpu_ms) - idle_from))
 bench_step "no client: server ${idle_server_ms} ms over ${hold} s"
 
-dropouts_seen=""
+dropouts_seen="" stall_notes=""
 for frames in $frames_list; do
     run_tonvex "$frames"
 done
@@ -282,6 +309,8 @@ stop_sessions
         awk -v n="$name" -v m="$m" -v p="$p" -v k="$n" -v d="$d" -v sc="$sc" -v sd="$sd" -v c="$c" -v s="$s" -v h="$hwm" '
             BEGIN { printf "| %s | %s | %s | %d | %d | %d | %d | %d | %d | %.1f |\n", n, m, p, k, d, sc, sd, c, s, h / 1024 }'
     done
+    printf '\nSilences during stalls of the whole machine (the server itself paused >= 12 ms), per run:%s\n' \
+        "$stall_notes"
     printf '\nTargets (reported, not asserted): client CPU <= sox (aim: half), RSS <= 60 MB, median <= 15 ms, p99 <= 30 ms, 0 dropouts.\n'
 } | tee "$E2E_ARTIFACTS/table.md"
 

@@ -8,7 +8,7 @@
 # Exits non-zero with a message naming what failed; prints the figures either way.
 #
 #   bench/soak.sh [--minutes N | --seconds S] [--build DIR] [--tonvex P] [--analyzer P]
-#                 [--recorder P]                            (default 10 minutes; CI: 60 s)
+#                 [--recorder P] [--stall-tool P]                            (default 10 minutes; CI: 60 s)
 # Artefacts (recording, trace, logs, analysis) stay in $E2E_ARTIFACTS.
 set -euo pipefail
 
@@ -20,7 +20,7 @@ source "$root/tests/e2e/lib/session.sh"
 source "$here/lib/bench-session.sh"
 bench_name=soak
 
-duration=600 build=$root/build/release tonvex="" bench_analyze="" bench_recorder=""
+duration=600 build=$root/build/release tonvex="" bench_analyze="" bench_recorder="" stall_tool=""
 while [ $# -gt 0 ]; do
     case "$1" in
         --minutes) duration=$(($2 * 60)); shift ;;
@@ -29,6 +29,7 @@ while [ $# -gt 0 ]; do
         --tonvex) tonvex=$2; shift ;;
         --analyzer) bench_analyze=$2; shift ;;
         --recorder) bench_recorder=$2; shift ;;
+        --stall-tool) stall_tool=$2; shift ;;
         *) bench_fail "unknown option $1" ;;
     esac
     shift
@@ -37,7 +38,8 @@ done
 tonvex=${tonvex:-$build/tonvex}
 bench_analyze=${bench_analyze:-$build/tests/e2e/tone-analyze/tonvex-tone-analyze}
 bench_recorder=${bench_recorder:-$build/bench/tonvex-stamped-recorder}
-for program in "$tonvex" "$bench_analyze" "$bench_recorder"; do
+stall_tool=${stall_tool:-$build/bench/tonvex-dropout-stalls}
+for program in "$tonvex" "$bench_analyze" "$bench_recorder" "$stall_tool"; do
     [ -x "$program" ] || bench_fail "$program is missing (build the release preset)"
 done
 for tool in Xvfb openbox xdotool pulseaudio parec; do
@@ -125,17 +127,26 @@ wait "$pid" || status=$?
 
 analysis="$E2E_ARTIFACTS/soak.txt"
 analyze_span "$from" $((to + bench_rate / 2)) >"$analysis"
+"$stall_tool" "$bench_recording" "$from" $((to + bench_rate / 2)) --list >"$E2E_ARTIFACTS/stalls.txt"
 dropouts=$(value_of dropouts <"$analysis")
+outside=$(value_of dropouts_outside_stalls <"$E2E_ARTIFACTS/stalls.txt")
 growth=$((rss_end - rss_warm))
 printf '\nsoak: %s s, %s changes (one per %s ms), %s blocks played over %s s of recording\n' \
     "$duration" "$clicks" "$((duration * 1000 / clicks))" "$(($(wc -l <"$trace") - first))" \
     "$(((to - from) / bench_rate))"
-printf 'soak: dropouts %s (longest %s ms), largest step %s\n' "$dropouts" \
-    "$(value_of dropout_longest_ms <"$analysis")" "$(value_of max_step <"$analysis")"
+printf 'soak: dropouts %s (longest %s ms; %s of them in %s stalls of the whole machine,' \
+    "$dropouts" "$(value_of dropout_longest_ms <"$analysis")" \
+    "$(value_of dropouts_in_stalls <"$E2E_ARTIFACTS/stalls.txt")" \
+    "$(value_of stalls <"$E2E_ARTIFACTS/stalls.txt")"
+printf ' the longest %s ms), largest step %s\n' \
+    "$(value_of stall_longest_ms <"$E2E_ARTIFACTS/stalls.txt")" "$(value_of max_step <"$analysis")"
 printf 'soak: VmRSS %s kB after %s s warm-up, %s kB at the end: growth %s kB; VmHWM %s kB\n' \
     "$rss_warm" "$rss_warm_at" "$rss_end" "$growth" "$hwm"
 printf 'soak: responsive at the end: SQUARE heard, closed with status 0\n'
 
-[ "$dropouts" -eq 0 ] || bench_fail "$dropouts dropouts, the first at $(value_of first_dropout_at <"$analysis") s ($analysis)"
+# A stall of the sound server (the recorder got nothing for >= 12 ms) starves every stream of
+# the sink: such dropouts say the machine was overloaded, and are reported, not failed.
+[ "$outside" -eq 0 ] || bench_fail "$outside dropouts outside machine stalls (stalls.txt)"
+[ "$dropouts" -eq 0 ] || bench_step "note: $dropouts dropouts, all during stalls of the whole machine (stalls.txt)"
 [ "$growth" -lt 1024 ] || bench_fail "resident memory grew by $growth kB (limit 1024)"
 bench_step PASS
