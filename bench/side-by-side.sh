@@ -108,7 +108,7 @@ hold_tone() {
     # Without a stall of the whole machine every dropout and glitch counts against the program.
     read -r hold_outside h_in h_stalls < <(dropouts_outside $((p0 + bench_rate / 10)) "$p1")
     [ "$h_stalls" -gt 0 ] || hold_outside=$((drops + glitches))
-    rows+=("$name $((c1 - c0)) $((s1 - s0)) $hwm $f $((drops + glitches))")
+    rows+=("$name $((c1 - c0)) $((s1 - s0)) $hwm $f $((drops + glitches)) $h_in $h_stalls")
     bench_step "$name: ${hold} s of $f Hz: client $((c1 - c0)) ms, server $((s1 - s0)) ms," \
         "peak RSS $((hwm / 1024)) MB, dropouts $drops, glitches $glitches;" \
         "$h_in dropouts in $h_stalls stalls of the whole machine"
@@ -244,7 +244,7 @@ run_tonvex() {
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
 
-    latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $sweep_changes $((sweep_drops + sweep_glitches)) ${hold_row#* }")
+    latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $lat_stalls $sweep_changes $((sweep_drops + sweep_glitches)) $sw_stalls ${hold_row#* }")
     # What a stall of the whole machine causes is reported, not failed: silences inside one, and
     # pattern breaks in a span that had one.
     local faults=$((hold_outside + lat_out + sw_out))
@@ -288,28 +288,30 @@ stop_sessions
 {
     printf '\nHolding a 304 Hz sine for %s s (same run; %s CPUs, load %s); ratios against the first row:\n\n' "$hold" "$(nproc)" \
         "$(cut -d' ' -f1-3 /proc/loadavg)"
-    printf '| program | client CPU ms | x tonvex | server CPU ms | x tonvex | peak RSS MB | heard Hz | dropouts |\n'
-    printf '|---|---|---|---|---|---|---|---|\n'
+    printf '| program | client CPU ms | x tonvex | server CPU ms | above floor | x tonvex | peak RSS MB | heard Hz | dropouts (in stalls) | stalls |\n'
+    printf '|---|---|---|---|---|---|---|---|---|---|\n'
     read -r _ ref_c ref_s _ _ _ <<<"${rows[0]}"
     for row in "${rows[@]}"; do
-        read -r name c s hwm f d <<<"$row"
-        awk -v n="$name" -v c="$c" -v s="$s" -v h="$hwm" -v f="$f" -v d="$d" -v rc="$ref_c" -v rs="$ref_s" '
+        read -r name c s hwm f d d_in st <<<"$row"
+        awk -v n="$name" -v c="$c" -v s="$s" -v h="$hwm" -v f="$f" -v d="$d" -v rc="$ref_c" \
+            -v rs="$ref_s" -v fl="$idle_server_ms" -v di="$d_in" -v st="$st" '
             function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-            BEGIN { printf "| %s | %d | %s | %d | %s | %.1f | %.1f | %d |\n",
-                    n, c, ratio(c, rc), s, ratio(s, rs), h / 1024, f, d }'
+            BEGIN { printf "| %s | %d | %s | %d | %d | %s | %.1f | %.1f | %d (%d) | %d |\n",
+                    n, c, ratio(c, rc), s, s - fl, ratio(s - fl, rs - fl), h / 1024, f, d, di, st }'
     done
-    printf '| (no client: sink + recorder) | - | - | %d | %s | - | - | - |\n' "$idle_server_ms" \
-        "$(awk -v s="$idle_server_ms" -v r="$ref_s" 'BEGIN { printf "%.2f", r > 0 ? s / r : 0 }')"
+    printf '| (no client: the sink and the recorder, the floor) | - | - | %d | 0 | - | - | - | - | - |\n' \
+        "$idle_server_ms"
     printf '\nTonvex, change-to-sound (%s clicks on the frequency track, ~200 ms apart) and a %s s sweep drag:\n\n' \
         "$changes" "$sweep"
-    printf '| run | latency median ms | p99 ms | changes heard | dropouts (clicks) | sweep block changes | dropouts (sweep) | client CPU ms | server CPU ms | peak RSS MB |\n'
+    printf '| run | latency median ms | p99 ms | changes heard | dropouts (clicks) | stalls | sweep block changes | dropouts (sweep) | stalls | client CPU ms (hold) |\n'
     printf '|---|---|---|---|---|---|---|---|---|---|\n'
     for row in "${latency_rows[@]}"; do
-        read -r name m p n d sc sd c s hwm _ _ <<<"$row"
-        awk -v n="$name" -v m="$m" -v p="$p" -v k="$n" -v d="$d" -v sc="$sc" -v sd="$sd" -v c="$c" -v s="$s" -v h="$hwm" '
-            BEGIN { printf "| %s | %s | %s | %d | %d | %d | %d | %d | %d | %.1f |\n", n, m, p, k, d, sc, sd, c, s, h / 1024 }'
+        read -r name m p n d ls sc sd ss c _ <<<"$row"
+        printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' \
+            "$name" "$m" "$p" "$n" "$d" "$ls" "$sc" "$sd" "$ss" "$c"
     done
-    printf '\nSilences during stalls of the whole machine (the server itself paused >= 12 ms), per run:%s\n' \
+    printf '\nStalls: pauses of >= 12 ms of the sound server itself (seen by the recorder); silences within\n'
+    printf '100 ms of one are reported, not failed. Silences in stalls per run (clicks + sweep):%s\n' \
         "$stall_notes"
     printf '\nTargets (reported, not asserted): client CPU <= sox (aim: half), RSS <= 60 MB, median <= 15 ms, p99 <= 30 ms, 0 dropouts.\n'
 } | tee "$E2E_ARTIFACTS/table.md"
