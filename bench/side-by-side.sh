@@ -191,7 +191,7 @@ run_tonvex() {
 
     # Sweep: hold the thumb and move it 1 px every 20 ms between 20 and 150 px along the track,
     # in one xdotool chain per pass so the pacing is xdotool's, not process starts.
-    local s0 s_first passes pass chain
+    local s0 s_first chain
     s_first=$(trace_lines)
     s0=$(recording_samples)
     xdotool mousemove --sync $((main_x + 132)) $((main_y + 37)) mousedown 1

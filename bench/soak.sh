@@ -116,8 +116,9 @@ while [ "$form" != square ]; do
     [ "$SECONDS" -lt "$deadline" ] || bench_fail "no square heard after clicking SQUARE at the end"
     sleep 0.1
     now=$(recording_samples)
-    [ "$(wc -l <"$trace")" -gt "$before" ] && [ "$now" -gt $((q0 + bench_rate / 5)) ] || continue
-    form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
+    if [ "$(wc -l <"$trace")" -gt "$before" ] && [ "$now" -gt $((q0 + bench_rate / 5)) ]; then
+        form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
+    fi
 done
 xdotool mousemove --sync $((main_x + 301)) $((main_y + 9)) click 1
 timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "the program did not end after the close click"
