@@ -10,7 +10,9 @@ namespace {
 
 // std::nearbyint honours the current rounding mode, which is round-to-nearest-even unless
 // somebody changed it; we never do, so this is the ties-to-even conversion.
-double NearestEven(double x) { return std::nearbyint(x); }
+double NearestEven(double x) {
+    return std::nearbyint(x);
+}
 
 template <typename T>
 T RoundChecked(double x) {
@@ -32,9 +34,15 @@ std::int32_t Narrow(std::int64_t wide) {
 
 }  // namespace
 
-std::int32_t RoundToInt32(double x) { return RoundChecked<std::int32_t>(x); }
-std::int16_t RoundToInt16(double x) { return RoundChecked<std::int16_t>(x); }
-std::uint8_t RoundToByte(double x) { return RoundChecked<std::uint8_t>(x); }
+std::int32_t RoundToInt32(double x) {
+    return RoundChecked<std::int32_t>(x);
+}
+std::int16_t RoundToInt16(double x) {
+    return RoundChecked<std::int16_t>(x);
+}
+std::uint8_t RoundToByte(double x) {
+    return RoundChecked<std::uint8_t>(x);
+}
 
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {
     return Narrow(std::int64_t{a} + std::int64_t{b});

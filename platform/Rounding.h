@@ -18,7 +18,9 @@ std::int16_t RoundToInt16(double x);
 std::uint8_t RoundToByte(double x);
 
 // H(n): integer halving truncated toward zero (H(5) = 2, H(-7) = -3).
-constexpr std::int32_t HalveTruncating(std::int32_t n) { return n / 2; }
+constexpr std::int32_t HalveTruncating(std::int32_t n) {
+    return n / 2;
+}
 
 // 32-bit results that raise error 6 instead of wrapping.
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b);

@@ -16,7 +16,7 @@ enum class ErrorNumber : int {
 };
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     // The standard description for the number, e.g. "Overflow".
     explicit RuntimeError(ErrorNumber number);
     // The standard description followed by ": " and the detail.
@@ -25,7 +25,7 @@ public:
     ErrorNumber number() const { return number_; }
     static const char* StandardDescription(ErrorNumber number);
 
-private:
+  private:
     ErrorNumber number_;
 };
 

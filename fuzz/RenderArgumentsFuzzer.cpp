@@ -1,0 +1,45 @@
+// Feeds arbitrary argument lists to the render tool's command-line reader. Input bytes are
+// split at newlines into arguments. Whatever it accepts must lie within the documented ranges
+// and synthesise without error; everything else must be refused with a message.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include <QString>
+#include <QStringList>
+
+#include "tone/FrequencyMapping.h"
+#include "tone/SynthesizeWave.h"
+#include "tools/render/RenderOptions.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    QStringList arguments{QStringLiteral("tonvex-render")};
+    if (!input.isEmpty()) {
+        arguments += input.split(QLatin1Char('\n'));
+    }
+    const tonvex::RenderCommandLine line = tonvex::ParseRenderCommandLine(arguments);
+    using Action = tonvex::RenderCommandLine::Action;
+    if (line.action == Action::Fail) {
+        if (line.error.isEmpty()) {
+            std::abort();  // a refusal always names the problem
+        }
+        return 0;
+    }
+    if (line.action != Action::Render) {
+        return 0;
+    }
+    const tonvex::RenderOptions& o = line.options;
+    const bool inRange = o.Frequency >= 1 && o.Frequency <= 22050 && o.amplitudeSlider >= 0 &&
+                         o.amplitudeSlider <= 100 && !o.outputPath.isEmpty() &&
+                         (!o.sampleTotal || (*o.sampleTotal >= 1 && *o.sampleTotal <= 158760000));
+    if (!inRange) {
+        std::abort();
+    }
+    const auto block = tonvex::SynthesizeWave(o.Frequency, tonvex::MapAmplitude(o.amplitudeSlider),
+                                              o.SquareWave, 1.0f);
+    if (block.size() != static_cast<std::size_t>(tonvex::SampleCount(o.Frequency))) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+// Stand-ins for the window-stacking services of the original platform, for top-level widgets.
+// GUI thread only.
+namespace tonvex {
+
+// The topmost switch: the window joins (true) or leaves (false) the layer above ordinary
+// windows, keeping its position, size and visibility. Works on a hidden or a shown window; on
+// X11 the window manager gets _NET_WM_STATE_ABOVE. Returns false when the handle names none of
+// our windows (nothing changes then).
+bool SetWindowTopMost(WId window, bool topMost);
+
+// Leaves the window out of taskbars (_NET_WM_STATE_SKIP_TASKBAR on X11). Call it right after
+// show(): Qt 6.4 rewrites the window's whole state when it maps it. Lasts until the window is
+// hidden. A no-op on platforms without X11 (offscreen, native Wayland).
+void HideFromTaskbar(QWidget& window);
+
+// True when the window carries _NET_WM_STATE_SKIP_TASKBAR (X11 only; false elsewhere).
+bool IsHiddenFromTaskbar(QWidget& window);
+
+// Moves the window so that its frame is centred on the screen it is on (the primary one when
+// it has none yet), keeping its size.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace tonvex

@@ -1,0 +1,31 @@
+// ucSlider's ShowTip: fills, places and shows the shared value tip beside the thumb.
+#include "platform/Rounding.h"
+#include "platform/SkipOnFailure.h"
+#include "platform/WindowPlacement.h"
+#include "slider/ucSlider.h"
+#include "slider/ucSliderTip.h"
+
+namespace tonvex {
+
+void ucSlider::ShowTip() {
+    std::int32_t CL = 0, CT = 0;
+    SkipOnFailure([&] {
+        const QPoint corner = WindowScreenTopLeft(*this);
+        CL = corner.x();
+        CT = corner.y();
+    });
+    ucSliderTip& tip = ucSliderTip::Shared();
+    const QSize label = tip.SetText(QString::number(value_));
+    const slider::IntPoint at =
+        slider::TipPosition(orientation_, imgSlider_.box(), CL, CT, label.width(), label.height());
+    SkipOnFailure([&] {
+        // The twips products are checked as the host's placement would; an overflow skips the
+        // move and the tip keeps its previous place and size.
+        CheckedMultiply(at.x, twipsPerPixelX_);
+        CheckedMultiply(at.y, twipsPerPixelY_);
+        tip.setGeometry(at.x, at.y, label.width() + 4, label.height() + 3);
+    });
+    ShowAboveWithoutActivating(tip);
+}
+
+}  // namespace tonvex

@@ -1,0 +1,397 @@
+# shellcheck shell=bash
+# End-to-end session helpers: a private X server with a window manager, a private PulseAudio
+# server with a null sink, a recorder of that sink, and small X helpers. Source this file from a
+# bash script; every function is safe under `set -euo pipefail` and reports failures on stderr
+# with a non-zero status.
+#
+#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY
+#   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
+#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset)
+#   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
+#                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
+#   stop_recorder                   ends the recorder (the file keeps everything written so far)
+#   recording_position FILE         prints the bytes (= samples) recorded so far
+#   register_pid PID                adds a process to what stop_sessions ends
+#   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
+#   wait_for_window_gone TITLE TIMEOUT
+#   window_geometry ID              prints "X Y WIDTH HEIGHT" (absolute position of the client area)
+#   screenshot FILE [ID]            PNG of the screen or a window; relative FILE goes to $E2E_ARTIFACTS
+#   stop_sessions                   ends everything started here; idempotent, installed as EXIT trap
+#
+# Artefacts (logs, recordings, screenshots) go to $E2E_ARTIFACTS (created; a temp dir if unset).
+# Sockets and the private HOME live in a short per-run dir under /tmp (unix socket paths are
+# limited to 108 bytes), removed by stop_sessions. Parallel runs get their own display (Xvfb picks
+# a free one itself through -displayfd) and their own runtime dir, so they never meet.
+#
+# Time-outs are in seconds; E2E_START_TIMEOUT (default 60) bounds each start-up wait. They are
+# generous on purpose: the machine is shared and slow starts are normal, failures are not.
+
+_e2e_pids=()
+_e2e_names=()
+_e2e_run_dir=""
+_e2e_trap_installed=0
+_e2e_xvfb_pid=""
+_e2e_pulse_pid=""
+E2E_RECORDER_PID=""
+E2E_RECORDER_WAIT_MS=""
+
+_e2e_log() {
+    printf 'e2e: %s\n' "$*" >&2
+}
+
+_e2e_fail() {
+    printf 'e2e: FAIL: %s\n' "$*" >&2
+    return 1
+}
+
+_e2e_now_ms() {
+    local ns
+    ns=$(date +%s%N)
+    printf '%s\n' $((ns / 1000000))
+}
+
+# Prints the artefact dir, creating it (and choosing a temp one) on first use.
+_e2e_artifacts() {
+    if [ -z "${E2E_ARTIFACTS:-}" ]; then
+        E2E_ARTIFACTS=$(mktemp -d "${TMPDIR:-/tmp}/tonvex-e2e-artifacts.XXXXXX")
+        export E2E_ARTIFACTS
+    fi
+    mkdir -p "$E2E_ARTIFACTS"
+}
+
+_e2e_install_trap() {
+    if [ "$_e2e_trap_installed" -eq 1 ]; then
+        return 0
+    fi
+    # Keeps a trap the caller set before; ours runs after it.
+    local previous
+    previous=$(trap -p EXIT | sed -e "s/^trap -- '//" -e "s/' EXIT\$//")
+    if [ -n "$previous" ]; then
+        # shellcheck disable=SC2064
+        trap "$previous; stop_sessions" EXIT
+    else
+        trap stop_sessions EXIT
+    fi
+    # A signal ends the script through exit, so the EXIT trap cleans up.
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    _e2e_trap_installed=1
+}
+
+# Creates the per-run dir with a private HOME and XDG_RUNTIME_DIR (both 0700) and exports them.
+_e2e_prepare_run_dir() {
+    if [ -n "$_e2e_run_dir" ] && [ -d "$_e2e_run_dir" ]; then
+        return 0
+    fi
+    _e2e_artifacts || return 1
+    _e2e_run_dir=$(mktemp -d /tmp/tonvex-e2e.XXXXXX) || return 1
+    mkdir -m 0700 "$_e2e_run_dir/home" "$_e2e_run_dir/runtime" || return 1
+    chmod 0700 "$_e2e_run_dir"
+    HOME="$_e2e_run_dir/home"
+    XDG_RUNTIME_DIR="$_e2e_run_dir/runtime"
+    export HOME XDG_RUNTIME_DIR
+    # ALSA programs (peers in benchmarks) reach the private server through its plugin.
+    printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$HOME/.asoundrc"
+    _e2e_install_trap
+}
+
+_e2e_track() {
+    _e2e_pids+=("$1")
+    _e2e_names+=("$2")
+}
+
+_e2e_alive() {
+    kill -0 "$1" 2>/dev/null
+}
+
+# _e2e_wait_until TIMEOUT PID WHAT COMMAND...: polls COMMAND every 0.1 s until it succeeds.
+# Fails early if PID (when not empty) dies, and at the deadline.
+_e2e_wait_until() {
+    local timeout=$1 pid=$2 what=$3
+    shift 3
+    local deadline=$(($(_e2e_now_ms) + timeout * 1000))
+    while :; do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        if [ -n "$pid" ] && ! _e2e_alive "$pid"; then
+            _e2e_fail "$what: the process ended before it was ready"
+            return 1
+        fi
+        if [ "$(_e2e_now_ms)" -ge "$deadline" ]; then
+            _e2e_fail "$what: not ready after ${timeout} s"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+_e2e_tail_log() {
+    if [ -f "$1" ]; then
+        _e2e_log "last lines of $1:"
+        tail -n 20 "$1" >&2 || true
+    fi
+}
+
+_e2e_display_file_ready() {
+    grep -q '^[0-9][0-9]*$' "$1"
+}
+
+_e2e_wm_managing() {
+    local check
+    check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    case "$check" in
+        *"window id # 0x"*) ;;
+        *) return 1 ;;
+    esac
+    local id=${check##*# }
+    # The check window must itself point back to itself: the WM is really up, not a stale hint.
+    xprop -id "$id" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $id"
+}
+
+start_x11_session() {
+    local timeout=${E2E_START_TIMEOUT:-60}
+    if [ -n "$_e2e_xvfb_pid" ] && _e2e_alive "$_e2e_xvfb_pid"; then
+        _e2e_log "X session already running on $DISPLAY"
+        return 0
+    fi
+    _e2e_prepare_run_dir || return 1
+    local display_file="$_e2e_run_dir/display"
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$display_file" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
+    local xvfb_pid=$!
+    _e2e_track "$xvfb_pid" Xvfb
+    _e2e_xvfb_pid=$xvfb_pid
+    if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
+        _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
+        return 1
+    fi
+    DISPLAY=":$(cat "$display_file")"
+    export DISPLAY
+    if ! _e2e_wait_until "$timeout" "$xvfb_pid" "X server on $DISPLAY" xdpyinfo; then
+        _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
+        return 1
+    fi
+    openbox --sm-disable >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
+    local wm_pid=$!
+    _e2e_track "$wm_pid" openbox
+    if ! _e2e_wait_until "$timeout" "$wm_pid" "openbox on $DISPLAY" _e2e_wm_managing; then
+        _e2e_tail_log "$E2E_ARTIFACTS/openbox.log"
+        return 1
+    fi
+    _e2e_log "X session on $DISPLAY (Xvfb $xvfb_pid, openbox $wm_pid)"
+}
+
+start_sound_session() {
+    local timeout=${E2E_START_TIMEOUT:-60}
+    if [ -n "$_e2e_pulse_pid" ] && _e2e_alive "$_e2e_pulse_pid"; then
+        _e2e_log "sound session already running at $PULSE_SERVER"
+        return 0
+    fi
+    _e2e_prepare_run_dir || return 1
+    local socket="$XDG_RUNTIME_DIR/pulse/native"
+    # An unreachable bus address keeps the server from spawning a session bus of its own.
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --realtime=no --high-priority=no --log-target=stderr \
+        --load="module-null-sink sink_name=test rate=44100" \
+        --load="module-native-protocol-unix auth-anonymous=1 socket=$socket" \
+        >"$E2E_ARTIFACTS/pulseaudio.log" 2>&1 &
+    local pa_pid=$!
+    _e2e_track "$pa_pid" pulseaudio
+    _e2e_pulse_pid=$pa_pid
+    PULSE_SERVER="unix:$socket"
+    PULSE_SINK=test
+    export PULSE_SERVER PULSE_SINK
+    # SDL would otherwise try other back ends first; a test may still choose one itself.
+    if [ -z "${SDL_AUDIODRIVER:-}" ]; then
+        SDL_AUDIODRIVER=pulseaudio
+        export SDL_AUDIODRIVER
+    fi
+    if ! _e2e_wait_until "$timeout" "$pa_pid" "PulseAudio at $socket" pactl info; then
+        _e2e_tail_log "$E2E_ARTIFACTS/pulseaudio.log"
+        return 1
+    fi
+    if ! _e2e_wait_until "$timeout" "$pa_pid" "null sink test" _e2e_sink_present; then
+        _e2e_tail_log "$E2E_ARTIFACTS/pulseaudio.log"
+        return 1
+    fi
+    _e2e_log "sound session at $PULSE_SERVER (pulseaudio $pa_pid)"
+}
+
+_e2e_sink_present() {
+    pactl list short sinks | grep -q '[[:space:]]test[[:space:]]'
+}
+
+_e2e_file_has_data() {
+    [ -s "$1" ]
+}
+
+# The idle null sink can stall a new stream for seconds; waiting here for the first bytes means
+# the program under test starts against a running sink.
+start_recorder() {
+    if [ $# -ne 1 ]; then
+        _e2e_fail "usage: start_recorder FILE"
+        return 1
+    fi
+    local file=$1 timeout=${E2E_START_TIMEOUT:-60}
+    case "$file" in
+        */*) ;;
+        *) _e2e_artifacts && file="$E2E_ARTIFACTS/$file" ;;
+    esac
+    if [ -z "${PULSE_SERVER:-}" ]; then
+        _e2e_fail "start_recorder: no sound session (run start_sound_session first)"
+        return 1
+    fi
+    if [ -n "$E2E_RECORDER_PID" ] && _e2e_alive "$E2E_RECORDER_PID"; then
+        _e2e_fail "start_recorder: a recorder is already running ($E2E_RECORDER_PID)"
+        return 1
+    fi
+    : >"$file"
+    local started
+    started=$(_e2e_now_ms)
+    parec --device=test.monitor --format=u8 --channels=1 --rate=44100 --latency-msec=5 --raw \
+        >"$file" 2>>"$E2E_ARTIFACTS/parec.log" &
+    E2E_RECORDER_PID=$!
+    _e2e_track "$E2E_RECORDER_PID" parec
+    if ! _e2e_wait_until "$timeout" "$E2E_RECORDER_PID" "recorder of test.monitor" \
+        _e2e_file_has_data "$file"; then
+        _e2e_tail_log "$E2E_ARTIFACTS/parec.log"
+        return 1
+    fi
+    E2E_RECORDER_WAIT_MS=$(($(_e2e_now_ms) - started))
+    _e2e_log "recording test.monitor into $file (first data after ${E2E_RECORDER_WAIT_MS} ms)"
+}
+
+stop_recorder() {
+    if [ -n "$E2E_RECORDER_PID" ]; then
+        _e2e_stop_pid "$E2E_RECORDER_PID" parec
+        E2E_RECORDER_PID=""
+    fi
+}
+
+recording_position() {
+    stat -c %s "$1"
+}
+
+register_pid() {
+    _e2e_track "$1" "${2:-process}"
+}
+
+# Ends one process: TERM, up to 10 s to go, then KILL. Only ever by its own pid.
+_e2e_stop_pid() {
+    local pid=$1 name=$2
+    if ! _e2e_alive "$pid"; then
+        wait "$pid" 2>/dev/null || true
+        return 0
+    fi
+    kill -TERM "$pid" 2>/dev/null || true
+    local i
+    for ((i = 0; i < 100; i++)); do
+        _e2e_alive "$pid" || break
+        sleep 0.1
+    done
+    if _e2e_alive "$pid"; then
+        _e2e_log "$name ($pid) ignored TERM; killing it"
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+stop_sessions() {
+    local i
+    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+        _e2e_stop_pid "${_e2e_pids[$i]}" "${_e2e_names[$i]}"
+    done
+    _e2e_pids=()
+    _e2e_names=()
+    _e2e_xvfb_pid=""
+    _e2e_pulse_pid=""
+    E2E_RECORDER_PID=""
+    if [ -n "$_e2e_run_dir" ] && [ -d "$_e2e_run_dir" ]; then
+        rm -rf -- "$_e2e_run_dir"
+    fi
+    _e2e_run_dir=""
+    return 0
+}
+
+# xdotool takes a regular expression; the title is matched literally and whole.
+_e2e_title_regex() {
+    printf '^%s$' "$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')"
+}
+
+_e2e_find_window() {
+    xdotool search --onlyvisible --name "$(_e2e_title_regex "$1")" 2>/dev/null | head -n 1 | grep .
+}
+
+wait_for_window() {
+    if [ $# -ne 2 ]; then
+        _e2e_fail "usage: wait_for_window TITLE TIMEOUT"
+        return 1
+    fi
+    local title=$1 timeout=$2 id
+    local deadline=$(($(_e2e_now_ms) + timeout * 1000))
+    while :; do
+        if id=$(_e2e_find_window "$title"); then
+            printf '%s\n' "$id"
+            return 0
+        fi
+        if [ "$(_e2e_now_ms)" -ge "$deadline" ]; then
+            _e2e_fail "no visible window titled '$title' after ${timeout} s"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+wait_for_window_gone() {
+    if [ $# -ne 2 ]; then
+        _e2e_fail "usage: wait_for_window_gone TITLE TIMEOUT"
+        return 1
+    fi
+    local title=$1 timeout=$2
+    local deadline=$(($(_e2e_now_ms) + timeout * 1000))
+    while _e2e_find_window "$title" >/dev/null; do
+        if [ "$(_e2e_now_ms)" -ge "$deadline" ]; then
+            _e2e_fail "window titled '$title' still visible after ${timeout} s"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+window_geometry() {
+    if [ $# -ne 1 ]; then
+        _e2e_fail "usage: window_geometry ID"
+        return 1
+    fi
+    local info
+    info=$(xwininfo -id "$1") || {
+        _e2e_fail "window_geometry: no window $1"
+        return 1
+    }
+    printf '%s\n' "$info" | awk -F: '
+        /Absolute upper-left X/ { x = $2 + 0 }
+        /Absolute upper-left Y/ { y = $2 + 0 }
+        /^[[:space:]]*Width/    { w = $2 + 0 }
+        /^[[:space:]]*Height/   { h = $2 + 0 }
+        END { printf "%d %d %d %d\n", x, y, w, h }'
+}
+
+screenshot() {
+    if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+        _e2e_fail "usage: screenshot FILE [WINDOW_ID]"
+        return 1
+    fi
+    local file=$1 window=${2:-root}
+    case "$file" in
+        */*) ;;
+        *) _e2e_artifacts && file="$E2E_ARTIFACTS/$file" ;;
+    esac
+    if ! import -silent -window "$window" "$file" 2>>"${E2E_ARTIFACTS:-/tmp}/import.log"; then
+        _e2e_fail "screenshot of $window into $file failed"
+        return 1
+    fi
+    printf '%s\n' "$file"
+}

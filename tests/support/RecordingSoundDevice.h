@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/SoundDevice.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tonvex {
+
+// What a RecordingSoundDevice saw: every block written, and the device calls in order in
+// `calls` (which tests may share with fakes of their own to see the interleaving).
+struct SoundRecord {
+    std::vector<std::string> calls;
+    std::vector<std::vector<std::uint8_t>> blocks;
+    // Runs at each write, before it is recorded: a test looks at the window at that moment.
+    std::function<void()> atWrite;
+};
+
+// A sound device for order checks: buffers keep nothing and play nothing. GUI thread only.
+class RecordingSoundDevice : public SoundDevice {
+  public:
+    explicit RecordingSoundDevice(SoundRecord& record) : record_(record) {}
+
+    void CreateRoot() override {}
+    void OpenDefaultDevice() override { record_.calls.push_back("open device"); }
+    void SetCooperativeLevel(std::uintptr_t window, std::int32_t) override {
+        record_.calls.push_back("window " + std::to_string(window));
+    }
+    std::unique_ptr<SoundBuffer> CreateSoundBuffer(const BufferDescription& description,
+                                                   const WaveFormat&) override {
+        record_.calls.push_back("create " + std::to_string(description.bufferBytes));
+        return std::make_unique<Buffer>(record_);
+    }
+
+  private:
+    class Buffer : public SoundBuffer {
+      public:
+        explicit Buffer(SoundRecord& record) : record_(record) {}
+        void WriteBuffer(std::span<const std::uint8_t> data) override {
+            if (record_.atWrite) {
+                record_.atWrite();
+            }
+            record_.blocks.emplace_back(data.begin(), data.end());
+            record_.calls.push_back("write " + std::to_string(data.size()));
+        }
+        void Play(std::uint32_t) override { record_.calls.push_back("play"); }
+
+      private:
+        SoundRecord& record_;
+    };
+
+    SoundRecord& record_;
+};
+
+}  // namespace tonvex

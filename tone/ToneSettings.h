@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tone/SoundOutput.h"
+#include "tone/ToneControls.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tonvex {
+
+// The main window's tone state and the refresh that turns the two sliders and the waveform
+// choice into the playing tone and the two read-outs. Owns the sound output for its whole life;
+// the controls must outlive it. Catches nothing: a failing sound operation leaves the calling
+// event with its RuntimeError. GUI thread only.
+class ToneSettings {
+  public:
+    ToneSettings(ToneControls& controls, std::unique_ptr<SoundOutput> output);
+
+    // The host window's load: Gain = 1, sine, the sound output opened for the window, then the
+    // first refresh.
+    void Load(std::uintptr_t windowHandle);
+
+    // Reads both sliders, stores the mapped Frequency and plays the tone they describe.
+    void RefreshTone();
+
+    // Frequency read-out, synthesis, play, period read-out, in this order: the frequency shows
+    // before the sound changes, the period after.
+    void GenerateSignal(std::int32_t Frequency, float amplitude, bool SquareWave);
+
+    // The waveform choice; takes effect at the next refresh.
+    void SetSquareWave(bool SquareWave) { SquareWave_ = SquareWave; }
+
+    // Hertz, 4..22050 once loaded (0 before).
+    std::int32_t Frequency() const { return Frequency_; }
+    float Gain() const { return Gain_; }
+    bool SquareWave() const { return SquareWave_; }
+
+  private:
+    ToneControls& controls_;
+    std::unique_ptr<SoundOutput> output_;
+    std::int32_t Frequency_ = 0;
+    float Gain_ = 0.0f;
+    bool SquareWave_ = false;
+};
+
+}  // namespace tonvex

@@ -1,0 +1,44 @@
+#include "windows/Application.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace tonvex {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportFatalError(std::current_exception());
+        return false;
+    }
+}
+
+void Application::ReportFatalError(std::exception_ptr error) {
+    if (failed_) {
+        return;
+    }
+    failed_ = true;
+    // The program is over: its windows go first, so the topmost splash cannot hide the box.
+    for (QWidget* window : topLevelWidgets()) {
+        window->hide();
+    }
+    QMessageBox::critical(nullptr, QStringLiteral("Tonvex"), FatalErrorText(error));
+    exit(EXIT_FAILURE);
+}
+
+QString Application::FatalErrorText(std::exception_ptr error) {
+    QString what = QStringLiteral("an unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QStringLiteral("Tonvex cannot go on: ") + what;
+}
+
+}  // namespace tonvex

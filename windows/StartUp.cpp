@@ -1,0 +1,13 @@
+#include "windows/StartUp.h"
+
+namespace tonvex {
+
+frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow) {
+    return new frmSplash([&mainWindow] {
+        // Owned before it loads, so a failing load still leaves it to be destroyed at the end.
+        mainWindow = std::make_unique<frmMain>();
+        mainWindow->Show();
+    });
+}
+
+}  // namespace tonvex

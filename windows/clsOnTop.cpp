@@ -1,0 +1,15 @@
+#include "windows/clsOnTop.h"
+
+#include "platform/WindowStacking.h"
+
+namespace tonvex {
+
+void clsOnTop::MakeTopMost(WId hWnd) const {
+    SetWindowTopMost(hWnd, true);
+}
+
+void clsOnTop::MakeNormal(WId hWnd) const {
+    SetWindowTopMost(hWnd, false);
+}
+
+}  // namespace tonvex

@@ -1,0 +1,221 @@
+#include "windows/frmMain.h"
+
+#include "platform/OpenAddress.h"
+#include "platform/Rounding.h"
+#include "platform/StoredForm.h"
+#include "platform/SubstituteFonts.h"
+#include "platform/Twips.h"
+#include "platform/WindowStacking.h"
+#include "slider/ucSlider.h"
+#include "windows/HotSpot.h"
+#include "windows/ProgramIcon.h"
+#include "windows/frmMainStoredForm.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace tonvex {
+namespace {
+
+constexpr int TwipsPerPixelInTable = 15;
+
+// Places a control by its twips in the layout table; the table's twips are whole pixels.
+void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
+    control.setGeometry(left / TwipsPerPixelInTable, top / TwipsPerPixelInTable,
+                        width / TwipsPerPixelInTable, height / TwipsPerPixelInTable);
+}
+
+QLabel* MakeReadout(QWidget* parent, int pointSize, bool bold) {
+    auto* label = new QLabel(parent);
+    QFont font = DesignFont(QStringLiteral("Arial"), pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(false);
+    return label;
+}
+
+}  // namespace
+
+frmMain::frmMain(std::unique_ptr<SoundOutput> output)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      tone_(*this, std::move(output)),
+      picture_(QStringLiteral(":/tonvex/main.png")) {
+    setWindowTitle(QStringLiteral("Tonvex - Beta 1"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(312, 72);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xF7, 0xF5, 0xF4));
+    setPalette(palette);
+    setFont(DesignFont(QStringLiteral("Verdana"), 6.75));
+    CreateControls();
+    LoadSliders();
+    ConnectEvents();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::CreateControls() {
+    // Later children stack above earlier ones.
+    lblFreq_ = MakeReadout(this, 12, true);
+    lblFreq_->setObjectName(QStringLiteral("lblFreq"));
+    PlaceTwips(*lblFreq_, 120, 480, 1455, 255);
+    lblPeriod_ = MakeReadout(this, 9, false);
+    lblPeriod_->setObjectName(QStringLiteral("lblPeriod"));
+    PlaceTwips(*lblPeriod_, 120, 720, 1455, 255);
+    imgSine_ = new HotSpot(this);
+    imgSine_->setObjectName(QStringLiteral("imgSine"));
+    PlaceTwips(*imgSine_, 4260, 330, 375, 135);
+    imgSquare_ = new HotSpot(this);
+    imgSquare_->setObjectName(QStringLiteral("imgSquare"));
+    PlaceTwips(*imgSquare_, 3960, 660, 735, 135);
+    lblTitle_ = new QLabel(this);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    PlaceTwips(*lblTitle_, 0, 0, 4695, 315);
+    lblTitle_->installEventFilter(this);
+    imgClose_ = new HotSpot(this);
+    imgClose_->setObjectName(QStringLiteral("imgClose"));
+    PlaceTwips(*imgClose_, 4455, 75, 135, 135);
+    imgMinimize_ = new HotSpot(this);
+    imgMinimize_->setObjectName(QStringLiteral("imgMinimize"));
+    PlaceTwips(*imgMinimize_, 4260, 75, 135, 135);
+    imgLink_ = new HotSpot(this);
+    imgLink_->setObjectName(QStringLiteral("imgLink"));
+    PlaceTwips(*imgLink_, 3450, 60, 780, 195);
+    slidFreq_ = new ucSlider(this);
+    slidFreq_->setObjectName(QStringLiteral("slidFreq"));
+    PlaceTwips(*slidFreq_, 1680, 465, 2430, 195);
+    slidAmpl_ = new ucSlider(this);
+    slidAmpl_->setObjectName(QStringLiteral("slidAmpl"));
+    PlaceTwips(*slidAmpl_, 1680, 810, 2430, 195);
+}
+
+void frmMain::LoadSliders() {
+    const std::vector<StoredControl> stored = ParseStoredForm(frmMainStoredForm);
+    for (const StoredControl& control : stored) {
+        ucSlider* slider = nullptr;
+        if (control.name == "slidFreq") {
+            slider = slidFreq_;
+        } else if (control.name == "slidAmpl") {
+            slider = slidAmpl_;
+        }
+        if (slider == nullptr || control.className != "Tonvex.ucSlider") {
+            throw std::logic_error("frmMain's stored form names an unknown control: " +
+                                   control.name);
+        }
+        slider->ReadProperties(control.properties);
+    }
+}
+
+void frmMain::ConnectEvents() {
+    connect(slidFreq_, &ucSlider::Change, this, [this] { tone_.RefreshTone(); });
+    connect(slidAmpl_, &ucSlider::Click, this, [this] { tone_.RefreshTone(); });
+    connect(imgSine_, &HotSpot::Click, this, [this] {
+        tone_.SetSquareWave(false);
+        tone_.RefreshTone();
+    });
+    connect(imgSquare_, &HotSpot::Click, this, [this] {
+        tone_.SetSquareWave(true);
+        tone_.RefreshTone();
+    });
+    connect(imgMinimize_, &HotSpot::Click, this, &QWidget::showMinimized);
+    connect(imgClose_, &HotSpot::Click, this, &QWidget::close);
+    // A failure to open the address is silent: nothing is shown and nothing changes.
+    connect(imgLink_, &HotSpot::Click, this, [] { OpenAddress(HomePageUrl()); });
+}
+
+QString frmMain::HomePageUrl() {
+    return QStringLiteral(TONVEX_HOME_PAGE_URL);
+}
+
+void frmMain::Show() {
+    if (!loaded_) {
+        loaded_ = true;
+        tone_.Load(static_cast<std::uintptr_t>(winId()));
+        CentreOnScreen(*this);
+    }
+    show();
+}
+
+std::int32_t frmMain::FrequencySliderValue() {
+    return slidFreq_->Value();
+}
+
+std::int32_t frmMain::AmplitudeSliderValue() {
+    return slidAmpl_->Value();
+}
+
+void frmMain::ShowFrequencyReadout(const QString& text) {
+    lblFreq_->setText(text);
+}
+
+void frmMain::ShowPeriodReadout(const QString& text) {
+    lblPeriod_->setText(text);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lblTitle_) {
+        return QWidget::eventFilter(watched, event);
+    }
+    // Qt's implicit grab keeps moves and the release coming to the strip while a button is held.
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            lblTitle_MouseDown(static_cast<QMouseEvent&>(*event));
+            return true;
+        case QEvent::MouseMove:
+            lblTitle_MouseMove(static_cast<QMouseEvent&>(*event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            lblTitle_MouseUp(static_cast<QMouseEvent&>(*event));
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmMain::lblTitle_MouseDown(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) {
+        return;
+    }
+    TitleDragging_ = true;
+    TitleGrabX_ = RoundToInt32(static_cast<float>(event.position().x()));
+    TitleGrabY_ = RoundToInt32(static_cast<float>(event.position().y()));
+}
+
+void frmMain::lblTitle_MouseMove(QMouseEvent& event) {
+    if (event.buttons() != Qt::LeftButton || !TitleDragging_) {
+        return;
+    }
+    const auto X = static_cast<float>(event.position().x());
+    const auto Y = static_cast<float>(event.position().y());
+    const double tx = TwipsPerPixelX();
+    const double ty = TwipsPerPixelY();
+    const double Left = pos().x() * tx;
+    const double Top = pos().y() * ty;
+    const double left = Left + (static_cast<double>(X) - TitleGrabX_) * tx;
+    const double top = Top + (static_cast<double>(Y) - TitleGrabY_) * ty;
+    // The window system places top-level windows in whole pixels.
+    move(RoundToInt32(left / tx), RoundToInt32(top / ty));
+}
+
+void frmMain::lblTitle_MouseUp(QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton) {
+        TitleDragging_ = false;
+    }
+}
+
+void frmMain::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace tonvex

@@ -1,0 +1,52 @@
+#include "windows/frmSplash.h"
+
+#include "platform/WindowStacking.h"
+#include "windows/ProgramIcon.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace tonvex {
+
+frmSplash::frmSplash(std::function<void()> showMainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+      showMainWindow_(std::move(showMainWindow)),
+      picture_(QStringLiteral(":/tonvex/splash.png")) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(248, 95);
+    setWindowIcon(ProgramIcon());
+    tmrSplash_.setSingleShot(true);
+    tmrSplash_.setInterval(SplashIntervalMs);
+    connect(&tmrSplash_, &QTimer::timeout, this, &QWidget::close);
+}
+
+frmSplash::~frmSplash() = default;
+
+void frmSplash::Load() {
+    onTop_ = std::make_unique<clsOnTop>();
+    const WId handle = winId();
+    onTop_->MakeTopMost(handle);
+    CentreOnScreen(*this);
+    show();
+    HideFromTaskbar(*this);
+    tmrSplash_.start();
+}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (handedOver_) {
+        return;
+    }
+    handedOver_ = true;
+    tmrSplash_.stop();
+    showMainWindow_();
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace tonvex
