@@ -1,9 +1,8 @@
 #include "platform/SdlPlayback.h"
 
-#include <future>
 #include <string>
-#include <thread>
 
+#include "platform/RunWithin.h"
 #include "platform/RuntimeError.h"
 
 namespace tonvex {
@@ -103,22 +102,16 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
         playback->mixer_.StopAll();
     }
     playback->closing_ = true;
-    std::promise<void> closed;
-    std::future<void> done = closed.get_future();
-    std::thread closer([keep = playback, closed = std::move(closed)]() mutable {
-        if (keep->device_ != 0) {
-            SDL_CloseAudioDevice(keep->device_);
-        }
-        if (keep->audioInitialized_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-        closed.set_value();
-    });
-    if (done.wait_for(bound) == std::future_status::ready) {
-        closer.join();
-    } else {
-        closer.detach();
-    }
+    RunWithin(
+        [keep = playback] {
+            if (keep->device_ != 0) {
+                SDL_CloseAudioDevice(keep->device_);
+            }
+            if (keep->audioInitialized_) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        },
+        bound);
 }
 
 void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {
