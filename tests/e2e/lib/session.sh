@@ -28,6 +28,7 @@
 
 _e2e_pids=()
 _e2e_names=()
+_e2e_starts=()
 _e2e_run_dir=""
 _e2e_trap_installed=0
 _e2e_xvfb_pid=""
@@ -95,13 +96,43 @@ _e2e_prepare_run_dir() {
     _e2e_install_trap
 }
 
-_e2e_track() {
-    _e2e_pids+=("$1")
-    _e2e_names+=("$2")
+# Prints "STATE STARTTIME" of a process from /proc (fields 3 and 22 of its stat line).
+_e2e_proc_state() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # The command name may hold spaces and parentheses; the fields after its last ')' do not.
+    stat=${stat##*) }
+    set -- $stat
+    printf '%s %s\n' "$1" "${20}"
 }
 
+# Each tracked process is remembered with its start time, so a pid the system has since reused
+# for another process is never signalled.
+_e2e_track() {
+    local state start=""
+    if state=$(_e2e_proc_state "$1"); then
+        start=${state#* }
+    fi
+    _e2e_pids+=("$1")
+    _e2e_names+=("$2")
+    _e2e_starts+=("$start")
+}
+
+# Alive: running (not a zombie) and, when tracked, still the process that was started.
 _e2e_alive() {
-    kill -0 "$1" 2>/dev/null
+    local state i
+    state=$(_e2e_proc_state "$1") || return 1
+    [ "${state%% *}" != Z ] || return 1
+    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+        if [ "${_e2e_pids[$i]}" = "$1" ]; then
+            # An explicit status: a bare return in an EXIT trap gives the status the script exits with.
+            if [ -z "${_e2e_starts[$i]}" ] || [ "${_e2e_starts[$i]}" = "${state#* }" ]; then
+                return 0
+            fi
+            return 1
+        fi
+    done
+    return 0
 }
 
 # _e2e_wait_until TIMEOUT PID WHAT COMMAND...: polls COMMAND every 0.1 s until it succeeds.
@@ -281,9 +312,12 @@ register_pid() {
 
 # Ends one process: TERM, up to 10 s to go, then KILL. Only ever by its own pid.
 _e2e_stop_pid() {
-    local pid=$1 name=$2
+    local pid=$1 name=$2 state
     if ! _e2e_alive "$pid"; then
-        wait "$pid" 2>/dev/null || true
+        # Reap it if it is gone or a zombie; a live process under a reused pid is not waited for.
+        if ! state=$(_e2e_proc_state "$pid") || [ "${state%% *}" = Z ]; then
+            wait "$pid" 2>/dev/null || true
+        fi
         return 0
     fi
     kill -TERM "$pid" 2>/dev/null || true
@@ -306,6 +340,7 @@ stop_sessions() {
     done
     _e2e_pids=()
     _e2e_names=()
+    _e2e_starts=()
     _e2e_xvfb_pid=""
     _e2e_pulse_pid=""
     E2E_RECORDER_PID=""
