@@ -14,12 +14,21 @@ fail() {
     exit 1
 }
 
-# Ends what a failed child left running (the pids it reported), so a failure leaks nothing.
+# Start time of a process in clock ticks since boot: field 22 of its stat line, counted after
+# the command name (which may hold spaces and parentheses).
+start_time_program='{ sub(/.*\) /, ""); print $20 }'
+start_time() {
+    awk "$start_time_program" "/proc/$1/stat" 2>/dev/null || true
+}
+
+# Ends what a failed child left running (the processes it reported, if still the same ones).
 end_leftovers() {
-    local pid
-    for pid in $(sed -n 4p "$1/ready"); do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
+    local pid start
+    while read -r pid start; do
+        if [ "$(start_time "$pid")" = "$start" ]; then
+            kill -KILL "$pid" 2>/dev/null || true
+        fi
+    done <"$1/starts"
 }
 
 # run_case NAME ENDING EXPECTED_STATUS [SIGNAL]: ENDING is the child's last command; SIGNAL is
@@ -28,7 +37,7 @@ run_case() {
     local name=$1 ending=$2 expected=$3 signal=${4:-}
     local dir="$E2E_ARTIFACTS/$name"
     mkdir -p "$dir"
-    rm -f "$dir/ready" "$dir/state"
+    rm -f "$dir/ready" "$dir/state" "$dir/starts"
     cat >"$dir/child.sh" <<EOF
 set -euo pipefail
 trap 'echo caller-trap >>"$dir/state"' EXIT
@@ -37,7 +46,10 @@ export E2E_ARTIFACTS="$dir"
 start_x11_session
 start_sound_session
 start_recorder rec.u8
-printf '%s\n%s\n%s\n%s\n' "\$DISPLAY" "\$PULSE_SERVER" "\$XDG_RUNTIME_DIR" "\${_e2e_pids[*]}" >"$dir/ready"
+for pid in \$E2E_XVFB_PID \$E2E_WM_PID \$E2E_PULSE_PID \$E2E_RECORDER_PID; do
+    printf '%s %s\n' "\$pid" "\$(awk '$start_time_program' "/proc/\$pid/stat")"
+done >"$dir/starts"
+printf '%s\n%s\n' "\$PULSE_SERVER" "\$XDG_RUNTIME_DIR" >"$dir/ready"
 $ending
 EOF
     bash "$dir/child.sh" 2>"$dir/child.log" &
@@ -48,7 +60,8 @@ EOF
         [ "$SECONDS" -lt "$deadline" ] || fail "$name: sessions did not start (see $dir/child.log)"
         sleep 0.1
     done
-    [ -s "$dir/ready" ] || fail "$name: the child ended before its sessions were up"
+    [ -s "$dir/ready" ] && [ -s "$dir/starts" ] ||
+        fail "$name: the child ended before its sessions were up"
     if [ -n "$signal" ]; then
         kill "-$signal" "$child"
     fi
@@ -67,12 +80,16 @@ EOF
     wait "$child" || status=$?
     [ "$status" -eq "$expected" ] || fail "$name: exit status $status, wanted $expected"
     grep -q caller-trap "$dir/state" || fail "$name: the script's own EXIT trap did not run"
-    local display server runtime
-    { read -r display; read -r server; read -r runtime; } <"$dir/ready"
-    if xdpyinfo -display "$display" >/dev/null 2>&1; then
-        end_leftovers "$dir"
-        fail "$name: the X server on $display survived"
-    fi
+    local server runtime
+    { read -r server; read -r runtime; } <"$dir/ready"
+    # By pid and start time, not by display number: another run may take the freed display.
+    local pid start
+    while read -r pid start; do
+        if [ "$(start_time "$pid")" = "$start" ]; then
+            end_leftovers "$dir"
+            fail "$name: process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) survived"
+        fi
+    done <"$dir/starts"
     if PULSE_SERVER=$server timeout 10 pactl info >/dev/null 2>&1; then
         end_leftovers "$dir"
         fail "$name: the sound server at $server survived"

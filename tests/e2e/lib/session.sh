@@ -4,9 +4,11 @@
 # bash script; every function is safe under `set -euo pipefail` and reports failures on stderr
 # with a non-zero status.
 #
-#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY
+#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY;
+#                                   sets E2E_XVFB_PID and E2E_WM_PID
 #   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
-#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset)
+#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset); sets
+#                                   E2E_PULSE_PID (the server's CPU counts in benchmarks)
 #   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
 #                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
@@ -35,6 +37,9 @@ _e2e_xvfb_pid=""
 _e2e_pulse_pid=""
 E2E_RECORDER_PID=""
 E2E_RECORDER_WAIT_MS=""
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_PULSE_PID=""
 
 _e2e_log() {
     printf 'e2e: %s\n' "$*" >&2
@@ -194,6 +199,7 @@ start_x11_session() {
     local xvfb_pid=$!
     _e2e_track "$xvfb_pid" Xvfb
     _e2e_xvfb_pid=$xvfb_pid
+    E2E_XVFB_PID=$xvfb_pid
     if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
         _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
         return 1
@@ -207,6 +213,7 @@ start_x11_session() {
     openbox --sm-disable >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
     local wm_pid=$!
     _e2e_track "$wm_pid" openbox
+    E2E_WM_PID=$wm_pid
     if ! _e2e_wait_until "$timeout" "$wm_pid" "openbox on $DISPLAY" _e2e_wm_managing; then
         _e2e_tail_log "$E2E_ARTIFACTS/openbox.log"
         return 1
@@ -232,6 +239,7 @@ start_sound_session() {
     local pa_pid=$!
     _e2e_track "$pa_pid" pulseaudio
     _e2e_pulse_pid=$pa_pid
+    E2E_PULSE_PID=$pa_pid
     PULSE_SERVER="unix:$socket"
     PULSE_SINK=test
     export PULSE_SERVER PULSE_SINK
