@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Self-test of the end-to-end harness: both sessions come up, a peer's 304 Hz tone played into
-# the null sink is recorded and measured, two looped tones come back byte-exact, an X window is found, driven and photographed, and
-# everything is gone afterwards. Usage: harness-selftest.sh PATH/TO/tonvex-tone-analyze
+# the null sink is recorded and measured, two looped tones come back byte-exact, an X window is
+# found, driven and photographed, and everything is gone afterwards.
+# Usage: harness-selftest.sh PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
