@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -21,7 +22,9 @@ void SendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton b
 }
 
 // Centre of the thumb at a value on the 162-pixel slider with its 10-pixel thumb, range 1..100.
-QPointF ThumbCentre(std::int32_t value) { return {152.0 * (value - 1) / 99.0 + 5.0, 6.0}; }
+QPointF ThumbCentre(std::int32_t value) {
+    return {152.0 * (value - 1) / 99.0 + 5.0, 6.0};
+}
 
 void BM_FrequencyDragStep(benchmark::State& state) {
     const auto from = static_cast<std::int32_t>(state.range(0));
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "disk", 0);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
     QApplication app(argc, argv);
+    // The offscreen platform warns at every raise of the value tip; keep the figures readable.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtWarningMsg && type != QtInfoMsg) {
+            fprintf(stderr, "%s\n", qPrintable(text));
+        }
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -32,6 +32,9 @@ void SdlPlayback::InitializeAudio() {
     if (audioInitialized_) {
         return;
     }
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
+    // nobody here reads, so the program could no longer be stopped by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ThrowSdlFailure("starting SDL audio failed");
     }

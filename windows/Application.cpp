@@ -22,6 +22,10 @@ void Application::ReportFatalError(std::exception_ptr error) {
         return;
     }
     failed_ = true;
+    // The program is over: its windows go first, so the topmost splash cannot hide the box.
+    for (QWidget* window : topLevelWidgets()) {
+        window->hide();
+    }
     QMessageBox::critical(nullptr, QStringLiteral("Tonvex"), FatalErrorText(error));
     exit(EXIT_FAILURE);
 }

@@ -6,13 +6,16 @@ namespace tonvex {
 
 HotSpot::HotSpot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
     }
+    event->accept();
+}
+
+void HotSpot::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 

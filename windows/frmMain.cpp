@@ -3,6 +3,7 @@
 #include "platform/OpenAddress.h"
 #include "platform/Rounding.h"
 #include "platform/StoredForm.h"
+#include "platform/SubstituteFonts.h"
 #include "platform/Twips.h"
 #include "platform/WindowStacking.h"
 #include "slider/ucSlider.h"
@@ -30,7 +31,7 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
 
 QLabel* MakeReadout(QWidget* parent, int pointSize, bool bold) {
     auto* label = new QLabel(parent);
-    QFont font(QStringLiteral("Arial"), pointSize);
+    QFont font = DesignFont(QStringLiteral("Arial"), pointSize);
     font.setBold(bold);
     label->setFont(font);
     QPalette palette = label->palette();
@@ -54,9 +55,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> output)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(0xF7, 0xF5, 0xF4));
     setPalette(palette);
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(6.75);
-    setFont(font);
+    setFont(DesignFont(QStringLiteral("Verdana"), 6.75));
     CreateControls();
     LoadSliders();
     ConnectEvents();

@@ -14,10 +14,10 @@ namespace tonvex {
 // Points SDL's disk driver at a file of this test's own (set before the device opens) and reads
 // back what the device consumed.
 class DiskAudio {
-public:
+  public:
     explicit DiskAudio(const std::string& name)
-        : path_(qEnvironmentVariable("TONVEX_TEST_AUDIO_DIR") + "/" +
-                QString::fromStdString(name) + ".u8") {
+        : path_(qEnvironmentVariable("TONVEX_TEST_AUDIO_DIR") + "/" + QString::fromStdString(name) +
+                ".u8") {
         QFile::remove(path_);
         qputenv("SDL_DISKAUDIOFILE", path_.toUtf8());
     }
@@ -34,7 +34,7 @@ public:
         return QTest::qWaitFor([&] { return Bytes().contains(wanted + wanted); }, timeoutMs);
     }
 
-private:
+  private:
     QString path_;
 };
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace tonvex {
@@ -25,6 +26,10 @@ class BoxWatcher {
                 auto* box = qobject_cast<QMessageBox*>(w);
                 if (box != nullptr && box->isVisible() && !seen_.contains(box)) {
                     seen_.push_back(box);
+                    const QWidgetList windows = QApplication::topLevelWidgets();
+                    othersShown = std::count_if(windows.begin(), windows.end(), [box](QWidget* o) {
+                        return o != box && o->isVisible();
+                    });
                     texts.push_back(box->text());
                     box->accept();
                 }
@@ -33,6 +38,8 @@ class BoxWatcher {
         timer_.start();
     }
     QStringList texts;
+    // Windows other than the box that were visible while it was shown.
+    long othersShown = -1;
 
   private:
     QTimer timer_;
@@ -50,10 +57,12 @@ TEST(FatalError, NoSoundDeviceGivesOneReadableMessageAndAFailureStatus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, 5000));
     QTest::qWait(200);
     ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.othersShown, 0);
     const std::string text = boxes.texts[0].toStdString();
     EXPECT_EQ(text.rfind("Tonvex cannot go on: Sound device failure", 0), 0u) << text;
     EXPECT_NE(text.find("tonvex-no-such-driver"), std::string::npos) << text;
     EXPECT_TRUE(mainWindow == nullptr || !mainWindow->isVisible());
+    EXPECT_TRUE(splash.isNull() || !splash->isVisible());
 }
 
 TEST(FatalError, TextNamesWhatFailed) {

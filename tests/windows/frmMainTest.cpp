@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -85,6 +86,30 @@ TEST(frmMain, WindowSettingsAndLayout) {
     EXPECT_FALSE(w.lblPeriod().font().bold());
     EXPECT_EQ(w.lblFreq().palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_EQ(w.lblTitle().text().toStdString(), "");
+}
+
+TEST(frmMain, FaceIsTheBackgroundPictureWithWhiteReadouts) {
+    RecordedWindow r;
+    frmMain& w = r.w();
+    const QImage face = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        QImage(QStringLiteral(":/tonvex/main.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), QSize(312, 72));
+    ASSERT_EQ(face.size(), picture.size());
+    // Points no control covers: outline corners, title strip, body, panel frame.
+    const QPoint uncovered[] = {{0, 0}, {311, 71}, {150, 10}, {300, 66}, {3, 26}, {103, 64}};
+    for (const QPoint& p : uncovered) {
+        EXPECT_EQ(face.pixel(p), picture.pixel(p)) << p.x() << "," << p.y();
+    }
+    int white = 0;
+    for (int y = 32; y < 49; ++y) {
+        for (int x = 8; x < 105; ++x) {
+            white += face.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 40);
+    // Arial's metric-compatible face, so the read-outs keep their designed width.
+    EXPECT_EQ(QFontInfo(w.lblFreq().font()).family().toStdString(), "Liberation Sans");
 }
 
 TEST(frmMain, StartState) {
@@ -312,10 +337,17 @@ TEST(frmMain, TheLinkHandsTheHomePageToTheDesktop) {
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "Open");
     Click(w.imgLink());
+    // A double click opens it once.
+    const QPointF centre = QRectF(w.imgLink().rect()).center();
+    Press(w.imgLink(), centre);
+    Release(w.imgLink(), centre);
+    SendMouse(w.imgLink(), QEvent::MouseButtonDblClick, centre, Qt::LeftButton, Qt::LeftButton);
+    Release(w.imgLink(), centre);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    ASSERT_EQ(browser.opened.size(), 1);
+    ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0].toString(), frmMain::HomePageUrl());
+    EXPECT_EQ(browser.opened[1].toString(), frmMain::HomePageUrl());
     EXPECT_TRUE(w.isVisible());
 }
 

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The real program, used as a person would: on a private X server with a window manager and a
+# private sound server, it shows the splash and then the main window, plays a 304 Hz sine at
+# about 30 %, switches to a square and back when the words are clicked, rises in pitch while the
+# frequency slider is dragged (and the read-out changes), and ends with status 0 and silence when
+# its close glyph is clicked. Screenshots and the recording stay in $E2E_ARTIFACTS.
+# Usage: app-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze PATH/TO/tonvex-render
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib/session.sh
+source "$here/lib/session.sh"
+
+tonvex=${1:?usage: app-e2e.sh TONVEX ANALYZER RENDER}
+analyze=${2:?usage: app-e2e.sh TONVEX ANALYZER RENDER}
+render=${3:?usage: app-e2e.sh TONVEX ANALYZER RENDER}
+rate=44100
+title="Tonvex - Beta 1"
+
+fail() {
+    printf 'app-e2e: FAIL: %s\n' "$*" >&2
+    exit 1
+}
+trap 'printf "app-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
+step() { printf 'app-e2e: %s\n' "$*" >&2; }
+now_ms() { date +%s%3N; }
+
+# key=value output of the analyzer -> value of one key
+value_of() {
+    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
+                         END { exit found ? 0 : 1 }'
+}
+within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit (v >= lo && v <= hi) ? 0 : 1 }'; }
+seconds_of() { awk -v n="$1" -v r="$rate" -v d="${2:-0}" 'BEGIN { printf "%.6f", n / r + d }'; }
+
+# Waits until the recording holds COUNT samples.
+wait_for_samples() {
+    local file=$1 count=$2 deadline=$((SECONDS + $3))
+    until [ "$(recording_position "$file")" -ge "$count" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "recording stuck at $(recording_position "$file") bytes"
+        sleep 0.05
+    done
+}
+
+# Records SECONDS more of sound and prints the analysis of its middle part (the first 0.3 s are
+# left out: the change being looked at may still be on its way to the sink).
+listen() {
+    local name=$1 length=$2 from
+    from=$(recording_position "$recording")
+    wait_for_samples "$recording" "$(awk -v f="$from" -v r="$rate" -v l="$length" \
+        'BEGIN { printf "%d", f + r * l }')" 60
+    "$analyze" "$recording" --from "$(seconds_of "$from" 0.3)" --to "$(seconds_of "$from" "$length")" \
+        | tee "$E2E_ARTIFACTS/$name.txt"
+}
+
+# The first visible window of process PID sized WIDTHxHEIGHT.
+wait_for_process_window() {
+    local pid=$1 size=$2 deadline=$((SECONDS + $3)) id
+    while :; do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$(window_geometry "$id" 2>/dev/null | awk '{print $3 "x" $4}')" = "$size" ]; then
+                printf '%s\n' "$id"
+                return 0
+            fi
+        done
+        [ "$SECONDS" -lt "$deadline" ] || fail "no visible ${size} window of process $pid"
+        sleep 0.05
+    done
+}
+
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# Clicks at (X, Y) inside the main window.
+click_at() {
+    xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
+}
+
+for tool in Xvfb openbox xdotool xwininfo xprop import compare convert pulseaudio parec; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
+done
+
+step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
+export E2E_ARTIFACTS
+mkdir -p "$E2E_ARTIFACTS"
+rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
+
+start_x11_session
+start_sound_session
+recording="$E2E_ARTIFACTS/sound.u8"
+start_recorder "$recording"
+
+"$tonvex" >"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
+pid=$!
+register_pid "$pid" tonvex
+
+# Splash: topmost, no taskbar button, then gone for the main window.
+splash=$(wait_for_process_window "$pid" 248x95 60)
+splash_seen=$(now_ms)
+screenshot splash.png "$splash" >/dev/null
+states=$(xprop -id "$splash" _NET_WM_STATE)
+grep -q _NET_WM_STATE_ABOVE <<<"$states" || fail "the splash is not above others: $states"
+grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$states" || fail "the splash has a taskbar button: $states"
+
+main=$(wait_for_window "$title" 60)
+main_seen=$(now_ms)
+read -r main_x main_y main_w main_h < <(window_geometry "$main")
+[ "${main_w}x${main_h}" = 312x72 ] || fail "the main window is ${main_w}x${main_h}, not 312x72"
+deadline=$((SECONDS + 30))
+while window_viewable "$splash"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the splash is still shown beside the main window"
+    sleep 0.05
+done
+handover=$((main_seen - splash_seen))
+# The timer gives 3000 ms; seeing the splash late on a busy machine can only shorten this.
+[ "$handover" -ge 1000 ] || fail "the main window came ${handover} ms after the splash"
+if xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; then
+    fail "the main window has no taskbar button"
+fi
+step "splash seen, main window ${main_w}x${main_h} at ${main_x},${main_y} ${handover} ms later"
+
+tone=$(listen start 1.5)
+within "$(value_of frequency <<<"$tone")" 302 306 || fail "start tone is not 304 Hz (start.txt)"
+within "$(value_of amplitude <<<"$tone")" 0.28 0.32 || fail "start tone is not at 30 % (start.txt)"
+[ "$(value_of waveform <<<"$tone")" = sine ] || fail "start tone is not a sine (start.txt)"
+[ "$(value_of dropouts <<<"$tone")" = 0 ] || fail "dropouts in the start tone (start.txt)"
+screenshot main.png "$main" >/dev/null
+step "hears 304 Hz sine at $(value_of amplitude <<<"$tone")"
+
+# The hot spots lie over the painted words SQUARE (264,44 49x9) and SINE (284,22 25x9).
+click_at 288 48
+tone=$(listen square 1.5)
+[ "$(value_of waveform <<<"$tone")" = square ] || fail "no square after clicking SQUARE (square.txt)"
+within "$(value_of frequency <<<"$tone")" 302 306 || fail "the square is not 304 Hz (square.txt)"
+click_at 296 26
+tone=$(listen sine 1.2)
+[ "$(value_of waveform <<<"$tone")" = sine ] || fail "no sine after clicking SINE (sine.txt)"
+step "SQUARE and SINE switch the waveform"
+
+# Drag the frequency thumb (slider at 112,31 162x13; value 10 puts it at x 13.8) 100 pixels to
+# the right in small steps, as a hand would, then let go.
+screenshot before-drag.png "$main" >/dev/null
+drag_from=$(recording_position "$recording")
+xdotool mousemove --sync $((main_x + 131)) $((main_y + 37)) mousedown 1
+for dx in $(seq 5 5 100); do
+    xdotool mousemove --sync $((main_x + 131 + dx)) $((main_y + 37))
+    sleep 0.05  # pacing of the hand, not a wait for the program
+done
+xdotool mouseup 1
+drag_to=$(recording_position "$recording")
+tone=$(listen after-drag 1.2)
+screenshot after-drag.png "$main" >/dev/null
+"$analyze" "$recording" --from "$(seconds_of "$drag_from")" --to "$(seconds_of "$drag_to" 1.2)" \
+    --track 50 >"$E2E_ARTIFACTS/drag-track.txt"
+expected=$("$render" --position 75 -o "$E2E_ARTIFACTS/expected.wav" | awk '{gsub(/[^0-9]/, "", $1); print $1}')
+heard=$(value_of frequency <<<"$tone")
+within "$heard" "$(awk -v e="$expected" 'BEGIN { print e * 0.9 }')" \
+    "$(awk -v e="$expected" 'BEGIN { print e * 1.1 }')" ||
+    fail "after the drag heard $heard Hz, wanted about $expected Hz (slider 75)"
+rises=$(awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^frequency=/) { f = substr($i, 11) + 0;
+               if (n++ && f > last * 1.02) up++; last = f } } END { print up + 0 }' \
+    "$E2E_ARTIFACTS/drag-track.txt")
+[ "$rises" -ge 5 ] || fail "the pitch rose only $rises times during the drag (drag-track.txt)"
+# The frequency read-out's rectangle (8,32 97x17) in both shots.
+for shot in before-drag after-drag; do
+    convert "$E2E_ARTIFACTS/$shot.png" -crop 97x17+8+32 +repage "$E2E_ARTIFACTS/$shot-readout.png"
+done
+changed=$(compare -metric AE "$E2E_ARTIFACTS/before-drag-readout.png" \
+    "$E2E_ARTIFACTS/after-drag-readout.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] 2>/dev/null || fail "the frequency read-out did not change ($changed)"
+step "dragging raised the tone to $heard Hz in $rises steps; $changed read-out pixels changed"
+
+# Close glyph at 297,5 9x9: the program ends with status 0 and the sound stops.
+click_at 301 9
+status=0
+timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after the close click"
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status (tonvex.log)"
+tone=$(listen after-close 1.0)
+[ "$(value_of waveform <<<"$tone")" = silence ] || fail "the sound did not stop (after-close.txt)"
+step "closed with status 0; silence afterwards"
+step "PASS"
