@@ -107,6 +107,7 @@ _e2e_proc_state() {
     stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
     # The command name may hold spaces and parentheses; the fields after its last ')' do not.
     stat=${stat##*) }
+    # shellcheck disable=SC2086 # split into fields on purpose
     set -- $stat
     printf '%s %s\n' "$1" "${20}"
 }
@@ -199,6 +200,7 @@ start_x11_session() {
     local xvfb_pid=$!
     _e2e_track "$xvfb_pid" Xvfb
     _e2e_xvfb_pid=$xvfb_pid
+    # shellcheck disable=SC2034 # for the caller
     E2E_XVFB_PID=$xvfb_pid
     if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
         _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
@@ -213,6 +215,7 @@ start_x11_session() {
     openbox --sm-disable >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
     local wm_pid=$!
     _e2e_track "$wm_pid" openbox
+    # shellcheck disable=SC2034 # for the caller
     E2E_WM_PID=$wm_pid
     if ! _e2e_wait_until "$timeout" "$wm_pid" "openbox on $DISPLAY" _e2e_wm_managing; then
         _e2e_tail_log "$E2E_ARTIFACTS/openbox.log"
@@ -239,9 +242,10 @@ start_sound_session() {
     local pa_pid=$!
     _e2e_track "$pa_pid" pulseaudio
     _e2e_pulse_pid=$pa_pid
+    # shellcheck disable=SC2034 # for the caller
     E2E_PULSE_PID=$pa_pid
     PULSE_SERVER="unix:$socket"
-    PULSE_SINK=test
+    PULSE_SINK="test"
     export PULSE_SERVER PULSE_SINK
     # SDL would otherwise try other back ends first; a test may still choose one itself.
     if [ -z "${SDL_AUDIODRIVER:-}" ]; then
