@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace tonvex {
 namespace {
@@ -22,6 +24,33 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+// The PNG signature and a chain of chunks (length, type, data, CRC) that ends with IEND inside
+// the bytes. The decoder allocates a chunk's declared length before it reads the chunk, so a
+// few bytes claiming a gigabyte would otherwise cost a gigabyte.
+bool PngChunksFit(const QByteArray& png) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
+    const auto size = static_cast<std::size_t>(png.size());
+    if (size < 8 || std::memcmp(bytes, kSignature, 8) != 0) {
+        return false;
+    }
+    std::size_t at = 8;
+    while (size - at >= 12) {
+        const std::size_t length = (std::size_t{bytes[at]} << 24) |
+                                   (std::size_t{bytes[at + 1]} << 16) |
+                                   (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+        if (length > size - at - 12) {
+            return false;
+        }
+        const bool end = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+        at += 12 + length;
+        if (end) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -89,8 +118,17 @@ std::optional<Picture> ParseStoredPicture(std::string_view text) {
         if (!decoded) {
             return std::nullopt;
         }
-        QImage image;
-        if (!image.loadFromData(*decoded, "PNG")) {
+        if (!PngChunksFit(decoded.decoded)) {
+            return std::nullopt;
+        }
+        QByteArray png = decoded.decoded;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        // PNG only: no probing for other decoders on bytes that came from stored text.
+        reader.setAutoDetectImageFormat(false);
+        QImage image = reader.read();
+        if (image.isNull()) {
             return std::nullopt;
         }
         return Picture::FromImage(std::move(image));

@@ -97,9 +97,13 @@ void ucSlider::MoveHandler(float X, float Y) {
     const std::int32_t v =
         slider::ValueFromThumb(orientation_, thumb, ScaleWidth(), ScaleHeight(), min_, range_);
     // On a slider whose track has no length or whose orientation is unknown, v is 0 and may lie
-    // outside Min..Max; the setter's refusal must not escape a pointer event, so the move then
-    // changes nothing.
-    SkipOnFailure([&] { SetValue(v); });
+    // outside Min..Max. The setter would refuse it with error 380 out of a pointer event, ending
+    // the program; such a move changes nothing instead. Errors raised by the host's Change
+    // handlers still propagate.
+    if (v < min_ || v > max_) {
+        return;
+    }
+    SetValue(v);
 }
 
 void ucSlider::ReleaseHandler(short Button, short Shift, float X, float Y) {

@@ -58,7 +58,6 @@ ucSliderTip::ucSliderTip()
     palette.setColor(QPalette::WindowText, SystemColor(SystemColorIndex::WindowText));
     lblTip_->setPalette(palette);
     lblTip_->setAutoFillBackground(false);
-    lblTip_->setAttribute(Qt::WA_TranslucentBackground);
     lblTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTip_->setMargin(0);
     lblTip_->setIndent(0);

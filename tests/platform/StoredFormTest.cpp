@@ -134,6 +134,45 @@ TEST(StoredForm, MalformedTextNamesTheLine) {
     }
 }
 
+// Embedded pictures are PNG only, and a chunk that claims more bytes than there are is refused
+// before the decoder allocates its claimed length.
+TEST(StoredForm, EmbeddedPicturesArePngWhoseChunksFit) {
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    QByteArray bmp;
+    QBuffer bmpBuffer(&bmp);
+    bmpBuffer.open(QIODevice::WriteOnly);
+    dot.save(&bmpBuffer, "BMP");
+
+    QByteArray huge = png;
+    const qsizetype iend = huge.indexOf("IEND") - 4;
+    huge.insert(iend, QByteArray::fromHex("7ffffff0") + "tEXt" + QByteArray(16, 'x'));
+    QByteArray cut = png.left(png.size() - 6);
+
+    const struct {
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {{png, true}, {huge, false}, {cut, false}, {bmp, false}};
+    for (const auto& c : cases) {
+        const std::string text =
+            "Begin A s\n P = picture(base64:" + c.bytes.toBase64().toStdString() + ")\nEnd\n";
+        try {
+            const auto controls = ParseStoredForm(text);
+            EXPECT_TRUE(c.accepted);
+            EXPECT_EQ(
+                controls.at(0).properties.ReadPicture("P", Picture()).Image().pixelColor(0, 0),
+                QColor(Qt::green));
+        } catch (const StoredFormError& e) {
+            EXPECT_FALSE(c.accepted) << e.what();
+            EXPECT_EQ(e.line(), 2);
+        }
+    }
+}
+
 TEST(StoredForm, ValuesOfTheWrongTypeFailWhenReadNamingTheLine) {
     const auto controls = ParseStoredForm(
         "Begin A s\n"

@@ -272,6 +272,32 @@ TEST_F(SliderStore, WriteThenReadGivesTheSameState) {
               FormatStoredForm({{"Tonvex.ucSlider", "slidFreq", written}}));
 }
 
+// The main window's stored sliders: a resource thumb and an empty rail picture, as a host keeps
+// them, read and written back to the same text.
+TEST_F(SliderStore, MainWindowSlidersRoundTripThroughTheirText) {
+    const std::string text =
+        "Begin Tonvex.ucSlider slidFreq\n"
+        "    BackColor = 0x00F4F5F7\n"
+        "    SliderImage = picture(:/tonvex/thumb.png)\n"
+        "    Orientation = 0\n"
+        "    RailImage = picture()\n"
+        "    RailStyle = 99\n"
+        "    Min = 1\n"
+        "    Max = 100\n"
+        "    Value = 10\n"
+        "End\n";
+    const auto controls = ParseStoredForm(text);
+    slider.setGeometry(0, 0, 162, 15);
+    slider.ReadProperties(controls.at(0).properties);
+    slider.show();
+    EXPECT_EQ(slider.SliderImage().Image().size(), QSize(10, 13));
+    EXPECT_EQ(slider.size(), QSize(162, 13));
+    EXPECT_EQ(slider.Thumb().left, static_cast<float>(152.0 * 9 / 99));
+    PropertyBag written;
+    slider.WriteProperties(written);
+    EXPECT_EQ(FormatStoredForm({{"Tonvex.ucSlider", "slidFreq", written}}), text);
+}
+
 TEST_F(SliderStore, BadValuesAreErrorsNamingTheLine) {
     const auto controls = ParseStoredForm(
         "Begin Tonvex.ucSlider s\n  Min = 0\n  Max = lots\nEnd\n"

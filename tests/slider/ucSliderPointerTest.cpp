@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 #include "tests/slider/SliderTestSupport.h"
@@ -152,6 +153,28 @@ TEST_F(SliderPointer, ShiftStateIsPassedOnAndNoTipWhenSwitchedOff) {
     testing::SendMouse(slider, QEvent::MouseButtonRelease, {90, 5}, Qt::LeftButton, Qt::NoButton,
                        Qt::AltModifier);
     EXPECT_EQ(shifts, (std::vector<short>{3, 4}));
+}
+
+// A track with no length makes ValueFromThumb yield 0, outside 1..100: the move changes nothing
+// and nothing escapes the pointer event. An error raised by a Change handler is the host's and
+// still reaches the caller.
+TEST_F(SliderPointer, RefusedDragValuesAreDroppedButHostErrorsPropagate) {
+    slider.setGeometry(0, 0, 10, 13);
+    Press(slider, {30, 5});
+    Move(slider, {40, 5});
+    EXPECT_EQ(slider.Value(), 1);
+    Release(slider, {40, 5});
+
+    slider.setGeometry(0, 0, 162, 13);
+    log.Take();
+    QObject::connect(&slider, &ucSlider::Change,
+                     [] { throw RuntimeError(ErrorNumber::SoundDeviceFailure, "device lost"); });
+    Press(slider, {5, 5});
+    // Straight to the widget's event handler: unwinding through QApplication's delivery would
+    // skip its cleanups (Qt is built without exceptions), which the host's notify() accepts.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 5), slider.mapToGlobal(QPointF(100, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_THROW(static_cast<QObject&>(slider).event(&move), RuntimeError);
 }
 
 TEST(SliderPointerVertical, DraggingUpwardsRaisesTheValue) {

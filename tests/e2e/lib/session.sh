@@ -30,6 +30,8 @@ _e2e_pids=()
 _e2e_names=()
 _e2e_run_dir=""
 _e2e_trap_installed=0
+_e2e_xvfb_pid=""
+_e2e_pulse_pid=""
 E2E_RECORDER_PID=""
 E2E_RECORDER_WAIT_MS=""
 
@@ -149,6 +151,10 @@ _e2e_wm_managing() {
 
 start_x11_session() {
     local timeout=${E2E_START_TIMEOUT:-60}
+    if [ -n "$_e2e_xvfb_pid" ] && _e2e_alive "$_e2e_xvfb_pid"; then
+        _e2e_log "X session already running on $DISPLAY"
+        return 0
+    fi
     _e2e_prepare_run_dir || return 1
     local display_file="$_e2e_run_dir/display"
     : >"$display_file"
@@ -156,6 +162,7 @@ start_x11_session() {
         3>"$display_file" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
     local xvfb_pid=$!
     _e2e_track "$xvfb_pid" Xvfb
+    _e2e_xvfb_pid=$xvfb_pid
     if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
         _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
         return 1
@@ -178,6 +185,10 @@ start_x11_session() {
 
 start_sound_session() {
     local timeout=${E2E_START_TIMEOUT:-60}
+    if [ -n "$_e2e_pulse_pid" ] && _e2e_alive "$_e2e_pulse_pid"; then
+        _e2e_log "sound session already running at $PULSE_SERVER"
+        return 0
+    fi
     _e2e_prepare_run_dir || return 1
     local socket="$XDG_RUNTIME_DIR/pulse/native"
     # An unreachable bus address keeps the server from spawning a session bus of its own.
@@ -189,6 +200,7 @@ start_sound_session() {
         >"$E2E_ARTIFACTS/pulseaudio.log" 2>&1 &
     local pa_pid=$!
     _e2e_track "$pa_pid" pulseaudio
+    _e2e_pulse_pid=$pa_pid
     PULSE_SERVER="unix:$socket"
     PULSE_SINK=test
     export PULSE_SERVER PULSE_SINK
@@ -294,6 +306,8 @@ stop_sessions() {
     done
     _e2e_pids=()
     _e2e_names=()
+    _e2e_xvfb_pid=""
+    _e2e_pulse_pid=""
     E2E_RECORDER_PID=""
     if [ -n "$_e2e_run_dir" ] && [ -d "$_e2e_run_dir" ]; then
         rm -rf -- "$_e2e_run_dir"
@@ -304,7 +318,7 @@ stop_sessions() {
 
 # xdotool takes a regular expression; the title is matched literally and whole.
 _e2e_title_regex() {
-    printf '^%s$' "$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|/]/\\&/g')"
+    printf '^%s$' "$(printf '%s' "$1" | sed -e 's/[][\.*^$+?(){}|]/\\&/g')"
 }
 
 _e2e_find_window() {
