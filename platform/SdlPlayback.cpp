@@ -65,7 +65,25 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length) {
+void SdlPlayback::ThrowIfLost() const {
+    if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
+        return;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                       std::string("the sound device was lost: SDL's ") +
+                           (driver != nullptr ? driver : "audio") +
+                           " back end stopped it (the sound server is gone or refused it)");
+}
+
+void SdlPlayback::BufferCreated() {
+    ++unplayedBuffers_;
+}
+
+void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length, bool firstPlay) {
+    if (firstPlay) {
+        --unplayedBuffers_;
+    }
     if (!IsOpen()) {
         return;
     }
@@ -73,12 +91,23 @@ void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length) {
     mixer_.Play(samples, length);
 }
 
-void SdlPlayback::Stop(const std::uint8_t* samples) {
+void SdlPlayback::Release(const std::uint8_t* samples, bool played) {
+    if (!played) {
+        --unplayedBuffers_;
+    }
     if (!IsOpen()) {
         return;
     }
     DeviceLock lock(device_);
-    mixer_.Stop(samples);
+    if (!played) {
+        if (unplayedBuffers_ == 0) {
+            mixer_.EndHandOver();
+        }
+    } else if (unplayedBuffers_ > 0) {
+        mixer_.HandOver(samples);
+    } else {
+        mixer_.Stop(samples);
+    }
 }
 
 void SdlPlayback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
