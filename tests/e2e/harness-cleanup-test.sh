@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The harness cleans up after a script however it ends: a failing command under set -e, or a
-# TERM (as from a test runner's time-out). Each case runs a child script that starts both
+# The harness cleans up after a script however it ends: a failing command under set -e, a TERM
+# (as from a test runner's time-out), or with its sound server already dead. Each case runs a child script that starts both
 # sessions and a recorder; afterwards its servers must be gone, its runtime folder removed and
 # its exit status kept.
 set -euo pipefail
@@ -102,4 +102,7 @@ EOF
 wait_for_term='for i in $(seq 600); do sleep 0.1; done'
 run_case failing-command false 1
 run_case terminated "$wait_for_term" 143 TERM
+# The sound server killed under the script (as the sound-loss test does), its recorder going
+# with it: the rest is still stopped and the status kept.
+run_case server-killed 'kill -KILL "$E2E_PULSE_PID"; while pactl info >/dev/null 2>&1; do sleep 0.1; done' 0
 printf 'harness-cleanup-test: PASS\n' >&2
