@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-# shellcheck source=../tests/e2e/lib/session.sh
+# shellcheck source=tests/e2e/lib/session.sh
 source "$root/tests/e2e/lib/session.sh"
 
 tonvex=${1:-$root/build/release/tonvex}
@@ -169,16 +169,16 @@ low_x=$(freq_x "$drag_low")
 high_x=$(freq_x "$drag_high")
 # One xdotool for the whole drag, a move every 4 ms: faster than a hand, and not paced by
 # starting a process per move.
-moves=()
+chain=()
 for ((sweep = 0; sweep < sweeps; sweep++)); do
     for x in $(seq "$low_x" "$high_x") $(seq "$high_x" -1 "$low_x"); do
-        moves+=(mousemove "$x" "$(freq_y)" sleep 0.004)
+        chain+=(mousemove "$x" "$(freq_y)" sleep 0.004)
     done
 done
 drag_started=$(date +%s%3N)
-xdotool "${moves[@]}" mouseup 1
+xdotool "${chain[@]}" mouseup 1
 drag_ms=$(($(date +%s%3N) - drag_started))
-moves=$((${#moves[@]} / 5))
+moves=$((${#chain[@]} / 5))
 wait_for_samples $(($(recording_position "$recording") + rate / 2))
 read -r drag_step drag_dropouts drag_all < <(measure drag "$from" "$(recording_position "$recording")")
 

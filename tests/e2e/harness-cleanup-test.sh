@@ -104,5 +104,6 @@ run_case failing-command false 1
 run_case terminated "$wait_for_term" 143 TERM
 # The sound server killed under the script (as the sound-loss test does), its recorder going
 # with it: the rest is still stopped and the status kept.
+# shellcheck disable=SC2016 # expanded in the child
 run_case server-killed 'kill -KILL "$E2E_PULSE_PID"; while pactl info >/dev/null 2>&1; do sleep 0.1; done' 0
 printf 'harness-cleanup-test: PASS\n' >&2
