@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The sound server goes away while the program plays: the program neither hangs nor crashes (its
 # window still follows a title drag), the next refresh (a click on SQUARE) shows the error box,
-# and after Return the program ends with a failure status, in bounded time.
+# and after Return the program ends with EXIT_FAILURE, in bounded time.
 # Usage: sound-loss-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
@@ -122,6 +122,7 @@ if [ "$ended" -eq 0 ]; then
 fi
 status=0
 wait "$pid" || status=$?
-[ "$status" -ne 0 ] || fail "the program ended with status 0 after the error"
+# EXIT_FAILURE, not a signal's status: no crash on the way out either.
+[ "$status" -eq 1 ] || fail "the program ended with status $status after the error, not 1"
 step "ended with status $status"
 step "PASS"
