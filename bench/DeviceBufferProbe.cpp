@@ -117,7 +117,7 @@ double CpuMilliseconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 1024;
+    int frames = tonvex::SdlSoundDevice::kDefaultDeviceFrames;
     int seconds = 60;
     int trials = 20;
     for (int i = 1; i + 1 < argc; i += 2) {

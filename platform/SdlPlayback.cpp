@@ -1,9 +1,8 @@
 #include "platform/SdlPlayback.h"
 
-#include <future>
 #include <string>
-#include <thread>
 
+#include "platform/RunWithin.h"
 #include "platform/RuntimeError.h"
 
 namespace tonvex {
@@ -66,7 +65,25 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length) {
+void SdlPlayback::ThrowIfLost() const {
+    if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
+        return;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                       std::string("the sound device was lost: SDL's ") +
+                           (driver != nullptr ? driver : "audio") +
+                           " back end stopped it (the sound server is gone or refused it)");
+}
+
+void SdlPlayback::BufferCreated() {
+    ++unplayedBuffers_;
+}
+
+void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length, bool firstPlay) {
+    if (firstPlay) {
+        --unplayedBuffers_;
+    }
     if (!IsOpen()) {
         return;
     }
@@ -74,12 +91,23 @@ void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length) {
     mixer_.Play(samples, length);
 }
 
-void SdlPlayback::Stop(const std::uint8_t* samples) {
+void SdlPlayback::Release(const std::uint8_t* samples, bool played) {
+    if (!played) {
+        --unplayedBuffers_;
+    }
     if (!IsOpen()) {
         return;
     }
     DeviceLock lock(device_);
-    mixer_.Stop(samples);
+    if (!played) {
+        if (unplayedBuffers_ == 0) {
+            mixer_.EndHandOver();
+        }
+    } else if (unplayedBuffers_ > 0) {
+        mixer_.HandOver(samples);
+    } else {
+        mixer_.Stop(samples);
+    }
 }
 
 void SdlPlayback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
@@ -103,22 +131,16 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
         playback->mixer_.StopAll();
     }
     playback->closing_ = true;
-    std::promise<void> closed;
-    std::future<void> done = closed.get_future();
-    std::thread closer([keep = playback, closed = std::move(closed)]() mutable {
-        if (keep->device_ != 0) {
-            SDL_CloseAudioDevice(keep->device_);
-        }
-        if (keep->audioInitialized_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
-        closed.set_value();
-    });
-    if (done.wait_for(bound) == std::future_status::ready) {
-        closer.join();
-    } else {
-        closer.detach();
-    }
+    RunWithin(
+        [keep = playback] {
+            if (keep->device_ != 0) {
+                SDL_CloseAudioDevice(keep->device_);
+            }
+            if (keep->audioInitialized_) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        },
+        bound);
 }
 
 void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {

@@ -28,10 +28,21 @@ class SdlPlayback {
     // from the moment it opens.
     void OpenDefaultDevice(std::uint16_t deviceFrames);
     bool IsOpen() const { return device_ != 0 && !closing_; }
+    // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: ...") once SDL has
+    // stopped the open device: its back end lost the sound server. SDL reports that in the
+    // device's status, which needs no event loop.
+    void ThrowIfLost() const;
 
-    // Each takes the device lock for at most one copy of data.size() bytes.
-    void Play(const std::uint8_t* samples, std::size_t length);
-    void Stop(const std::uint8_t* samples);
+    // A buffer was created that has not played yet. While one exists, releasing the sounding
+    // buffer hands over to it: the old sound goes on until the new one plays, and fades into
+    // it, so the gap between the two steps is never silent.
+    void BufferCreated();
+    // firstPlay: the buffer had not played before (BufferCreated counted it).
+    void Play(const std::uint8_t* samples, std::size_t length, bool firstPlay);
+    // The buffer's bytes are about to go; played: it had played (else BufferCreated counted it).
+    void Release(const std::uint8_t* samples, bool played);
+    // Each of the above takes the device lock for at most one copy of the block, one of
+    // kCrossfadeSamples, and nothing else.
     void Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data);
 
     // Silences the device, then closes it and ends the audio subsystem on a helper thread,
@@ -48,6 +59,7 @@ class SdlPlayback {
     bool audioInitialized_ = false;
     bool closing_ = false;
     SDL_AudioDeviceID device_ = 0;
+    int unplayedBuffers_ = 0;
     LoopMixer mixer_;
 };
 

@@ -10,10 +10,12 @@
 namespace tonvex {
 
 SdlSoundBuffer::SdlSoundBuffer(std::shared_ptr<SdlPlayback> playback, std::size_t length)
-    : playback_(std::move(playback)), samples_(length, LoopMixer::kSilence) {}
+    : playback_(std::move(playback)), samples_(length, LoopMixer::kSilence) {
+    playback_->BufferCreated();
+}
 
 SdlSoundBuffer::~SdlSoundBuffer() {
-    playback_->Stop(samples_.data());
+    playback_->Release(samples_.data(), played_);
 }
 
 void SdlSoundBuffer::WriteBuffer(std::span<const std::uint8_t> data) {
@@ -22,6 +24,7 @@ void SdlSoundBuffer::WriteBuffer(std::span<const std::uint8_t> data) {
                            "writing the sound buffer failed: " + std::to_string(data.size()) +
                                " bytes given for a buffer of " + std::to_string(samples_.size()));
     }
+    playback_->ThrowIfLost();
     playback_->Overwrite(samples_.data(), data);
 }
 
@@ -34,7 +37,9 @@ void SdlSoundBuffer::Play(std::uint32_t flags) {
         throw RuntimeError(ErrorNumber::SoundDeviceFailure,
                            "playing the sound buffer failed: the device is closed");
     }
-    playback_->Play(samples_.data(), samples_.size());
+    playback_->ThrowIfLost();
+    playback_->Play(samples_.data(), samples_.size(), !played_);
+    played_ = true;
 }
 
 }  // namespace tonvex

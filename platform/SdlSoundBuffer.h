@@ -8,7 +8,8 @@
 #include "platform/SoundBuffer.h"
 
 // A static buffer on the SDL device: the bytes live here, the device's callback reads them
-// while this buffer is the one playing. GUI thread only.
+// while this buffer is the one playing. GUI thread only. WriteBuffer and Play raise
+// RuntimeError(SoundDeviceFailure) once the device is lost (SdlPlayback::ThrowIfLost).
 namespace tonvex {
 
 class SdlPlayback;
@@ -27,6 +28,7 @@ class SdlSoundBuffer : public SoundBuffer {
   private:
     std::shared_ptr<SdlPlayback> playback_;
     std::vector<std::uint8_t> samples_;  // never resized: the callback holds its address
+    bool played_ = false;
 };
 
 }  // namespace tonvex

@@ -67,6 +67,7 @@ std::unique_ptr<SoundBuffer> SdlSoundDevice::CreateSoundBuffer(const BufferDescr
     if (!playback_->IsOpen()) {
         ThrowFailure(std::string(what) + "no device is open");
     }
+    playback_->ThrowIfLost();
     if (!(format == kToneWaveFormat)) {
         ThrowFailure(std::string(what) + "only 8-bit unsigned mono PCM at 44100 Hz is supported");
     }

@@ -15,10 +15,11 @@ class SdlPlayback;
 
 class SdlSoundDevice : public SoundDevice {
   public:
-    // Device buffer in sample frames, chosen by measurement through the PulseAudio back end on
-    // this machine class (bench/measure-device-buffer): a rewrite is heard in about 16-30 ms and
-    // 60 s play without a dropout. See the README for the figures.
-    static constexpr std::uint16_t kDefaultDeviceFrames = 1024;
+    // Device buffer in sample frames, measured through SDL's PulseAudio back end into a null
+    // sink (bench/measure-device-buffer, 60 s of tone and 20 rewrites per run): 640 frames had
+    // dropouts, 704 one in four runs; 768 none in four runs, a rewrite heard after 19-21 ms
+    // (median) and at most 30 ms; 1024 and more take 40 ms and longer.
+    static constexpr std::uint16_t kDefaultDeviceFrames = 768;
     // For measuring the buffer trade-off with the real program: TONVEX_DEVICE_FRAMES (64..16384
     // frames) if set, else kDefaultDeviceFrames; a value outside that range is reported on
     // stderr and ignored.

@@ -4,7 +4,8 @@
 #include <span>
 
 // One static sound buffer of a fixed byte length. Releasing it (destroying the object) silences
-// it at once. GUI thread only.
+// it; its bytes are not read afterwards. The SDL device fades it out over 5 ms, or into the
+// buffer created before the release once that one plays. GUI thread only.
 namespace tonvex {
 
 class SoundBuffer {

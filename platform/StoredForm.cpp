@@ -64,6 +64,11 @@ bool StartsWithWord(std::string_view line, std::string_view word) {
     return line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t';
 }
 
+// The block words cannot name properties: written back, "Begin = 1" would open a block.
+bool IsBlockWord(std::string_view key) {
+    return StartsWithWord(key, "begin") || StartsWithWord(key, "end");
+}
+
 std::string Shorten(std::string_view s) {
     return s.size() > 40 ? std::string(s.substr(0, 40)) + "..." : std::string(s);
 }
@@ -119,7 +124,7 @@ std::vector<StoredControl> ParseStoredForm(std::string_view text) {
         }
         const std::string_view key = Trim(line.substr(0, equals));
         const std::string_view value = Trim(line.substr(equals + 1));
-        if (!IsKey(key)) {
+        if (!IsKey(key) || IsBlockWord(key)) {
             throw StoredFormError(lineNumber, "'" + Shorten(key) + "' is not a property name");
         }
         if (!open) {

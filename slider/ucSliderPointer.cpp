@@ -48,6 +48,12 @@ void ucSlider::mousePressEvent(QMouseEvent* event) {
                  static_cast<float>(event->position().y()));
 }
 
+// The second press of a double click is the surface's double-click event, not a press: it
+// neither grabs nor jumps the thumb. Its release still arrives as a release.
+void ucSlider::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+
 void ucSlider::mouseMoveEvent(QMouseEvent* event) {
     MoveHandler(static_cast<float>(event->position().x()),
                 static_cast<float>(event->position().y()));

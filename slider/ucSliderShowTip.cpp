@@ -2,6 +2,7 @@
 #include "platform/Rounding.h"
 #include "platform/SkipOnFailure.h"
 #include "platform/WindowPlacement.h"
+#include "platform/WindowStacking.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 
@@ -25,7 +26,13 @@ void ucSlider::ShowTip() {
         CheckedMultiply(at.y, twipsPerPixelY_);
         tip.setGeometry(at.x, at.y, label.width() + 4, label.height() + 3);
     });
+    const bool wasShown = tip.isVisible();
     ShowAboveWithoutActivating(tip);
+    // Once per showing: the state lasts until the tip is closed, and setting it costs round trips
+    // to the X server that a drag step should not pay.
+    if (!wasShown) {
+        HideFromTaskbar(tip);
+    }
 }
 
 }  // namespace tonvex

@@ -9,7 +9,6 @@
 
 #include "platform/SubstituteFonts.h"
 #include "platform/SystemColors.h"
-#include "platform/TaskbarExclusion.h"
 
 namespace tonvex {
 namespace {
@@ -66,7 +65,6 @@ ucSliderTip::ucSliderTip()
     const QFontMetrics metrics(font());
     lblTip_->setGeometry(2, 1, metrics.horizontalAdvance(lblTip_->text()), metrics.height());
     DrawBorder();
-    ExcludeFromTaskbar(*this);
 }
 
 QSize ucSliderTip::SetText(const QString& text) {

@@ -56,7 +56,8 @@ std::vector<std::uint8_t> SynthesizeWave(std::int32_t Frequency, float amplitude
     std::vector<std::uint8_t> block(static_cast<std::size_t>(count));
     const double frequency = static_cast<double>(Frequency);
     for (std::int32_t i = 0; i < count; ++i) {
-        const std::int32_t twoI = CheckedMultiply(2, i);
+        // count <= 44100 (at 1 Hz), so the 32-bit product cannot overflow.
+        const std::int32_t twoI = 2 * i;
         const double x = ((static_cast<double>(twoI) * kPi) / kSampleRate) * frequency;
         float s = static_cast<float>(std::sin(x));
         if (SquareWave) {

@@ -6,7 +6,10 @@
 
 namespace tonvex {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Lets desktops match the windows to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral("tonvex"));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

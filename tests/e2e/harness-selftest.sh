@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Self-test of the end-to-end harness: both sessions come up, a peer's 304 Hz tone played into
-# the null sink is recorded and measured, two looped tones come back byte-exact, an X window is found, driven and photographed, and
-# everything is gone afterwards. Usage: harness-selftest.sh PATH/TO/tonvex-tone-analyze
+# the null sink is recorded and measured, two looped tones come back byte-exact, an X window is
+# found, driven and photographed, and everything is gone afterwards.
+# Usage: harness-selftest.sh PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -142,13 +143,23 @@ wait "$xmessage_pid" || status=$?
 [ "$status" -eq 0 ] || fail "xmessage ended with status $status"
 step "window $window at $x,$y size ${width}x${height} found, shot and closed on $DISPLAY"
 
-# Teardown: nothing answers any more.
-display=$DISPLAY
+# Teardown: the servers are gone (by pid and start time: another run may take the freed display
+# number at once) and the sound server's socket no longer answers.
+start_time() {
+    awk '{ sub(/.*\) /, ""); print $20 }' "/proc/$1/stat" 2>/dev/null || true
+}
+started=()
+for pid in "$E2E_XVFB_PID" "$E2E_WM_PID" "$E2E_PULSE_PID"; do
+    started+=("$pid:$(start_time "$pid")")
+done
 server=$PULSE_SERVER
 stop_sessions
-if xdpyinfo -display "$display" >/dev/null 2>&1; then
-    fail "the X server on $display still runs"
-fi
+for entry in "${started[@]}"; do
+    pid=${entry%%:*}
+    if [ "$(start_time "$pid")" = "${entry#*:}" ]; then
+        fail "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null)) still runs after stop_sessions"
+    fi
+done
 if PULSE_SERVER=$server timeout 10 pactl info >/dev/null 2>&1; then
     fail "the sound server at $server still runs"
 fi

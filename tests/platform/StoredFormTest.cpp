@@ -116,6 +116,8 @@ TEST(StoredForm, MalformedTextNamesTheLine) {
         {"Begin Tonvex..ucSlider s\nEnd\n", 1},                        // bad class
         {"Begin A s\n = 3\nEnd\n", 2},                                 // empty key
         {"Begin A s\n Mi n = 3\nEnd\n", 2},                            // key with a space
+        {"Begin A s\n Begin\r = 3\nEnd\n", 2},                         // a block word as key
+        {"Begin A s\n end = 3\nEnd\n", 2},                             // the other one
         {"Begin A s\n# c\n P = picture(base64:!!!)\nEnd\n", 3},        // not base64
         {"Begin A s\n P = picture(base64:aGVsbG8=)\nEnd\n", 2},        // base64, not a PNG
         {"Begin A s\n P = picture(:/no/such/picture.png)\nEnd\n", 2},  // no such resource

@@ -90,10 +90,13 @@ TEST_F(TipActivation, DragShowsTheTipWithoutTakingActivationOrKeyboard) {
         kTimeoutMs));
     const WId tipId = ucSliderTip::SharedIfLoaded()->winId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Managed(tipId); }, kTimeoutMs));
-    const QString state =
-        RunTool("xprop", {"-id", QString::number(tipId), "-notype", "_NET_WM_STATE"});
-    EXPECT_TRUE(state.contains("_NET_WM_STATE_SKIP_TASKBAR")) << state.toStdString();
-    EXPECT_FALSE(state.contains("_NET_WM_STATE_ABOVE")) << state.toStdString();
+    auto state = [&] {
+        return RunTool("xprop", {"-id", QString::number(tipId), "-notype", "_NET_WM_STATE"});
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return state().contains("_NET_WM_STATE_SKIP_TASKBAR"); }, kTimeoutMs))
+        << state().toStdString();
+    EXPECT_FALSE(state().contains("_NET_WM_STATE_ABOVE")) << state().toStdString();
 
     const QPoint further = OnScreen(*slider, {120, 6});
     Pointer({"mousemove", QString::number(further.x()), QString::number(further.y())});

@@ -91,6 +91,19 @@ TEST_F(SliderPointer, PressOnTheThumbKeepsItsGrip) {
     EXPECT_EQ(log.Take(), (Events{"MouseDown", "Click", "MouseUp"}));
 }
 
+TEST_F(SliderPointer, TheSecondPressOfADoubleClickIsNoPress) {
+    Press(slider, {100, 5});
+    Release(slider, {100, 5});
+    log.Take();
+    const float left = slider.Thumb().left;
+    testing::SendMouse(slider, QEvent::MouseButtonDblClick, {20, 5}, Qt::LeftButton,
+                       Qt::LeftButton);
+    EXPECT_FALSE(slider.Dragging());
+    EXPECT_EQ(slider.Thumb().left, left);
+    Release(slider, {20, 5});
+    EXPECT_EQ(log.Take(), (Events{"Click"}));
+}
+
 TEST_F(SliderPointer, TheThumbsRightEdgeIsBesideIt) {
     Press(slider, {10, 5});                                              // Left 0 + Width 10
     EXPECT_EQ(slider.Thumb().left, static_cast<float>(152.0 * 3 / 99));  // 5 -> value 4

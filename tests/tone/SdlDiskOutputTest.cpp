@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/LoopMixer.h"
 #include "platform/RuntimeError.h"
 #include "platform/SdlSoundDevice.h"
 #include "tone/SoundOutput.h"
+#include "tone/SynthesizeWave.h"
 
 namespace tonvex {
 namespace {
@@ -90,6 +93,42 @@ std::size_t FollowSilence(const std::vector<std::uint8_t>& recording, std::size_
     return at - start;
 }
 
+// Every change passes through a crossfade of this many bytes; before and after it the device
+// plays the blocks themselves.
+constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
+
+// Finds, within `gap` bytes from `at`, the first place where `block` plays looped (from any
+// position) for at least `run` bytes; moves at and position there.
+bool FindLoop(const std::vector<std::uint8_t>& recording, std::size_t& at,
+              const std::vector<std::uint8_t>& block, std::size_t& position, std::size_t gap,
+              std::size_t run) {
+    for (std::size_t start = at; start <= at + gap && start + run <= recording.size(); ++start) {
+        for (std::size_t p = 0; p < block.size(); ++p) {
+            std::size_t i = 0;
+            while (i < run && recording[start + i] == block[(p + i) % block.size()]) {
+                ++i;
+            }
+            if (i == run) {
+                at = start;
+                position = p;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int LargestStep(const std::vector<std::uint8_t>& samples, bool looped) {
+    int largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    if (looped && !samples.empty()) {
+        largest = std::max(largest, std::abs(samples.front() - samples.back()));
+    }
+    return largest;
+}
+
 TEST_F(SdlDiskOutput, PlaysLoopsRewritesAndReplacesTheBlock) {
     const auto first = Pattern(4062, 1, 100);      // 1..100
     const auto rewrite = Pattern(4062, 129, 100);  // 129..228, same length
@@ -108,13 +147,55 @@ TEST_F(SdlDiskOutput, PlaysLoopsRewritesAndReplacesTheBlock) {
     std::size_t at = 0;
     FollowSilence(recording, at);
     std::size_t position = 0;
+    ASSERT_TRUE(FindLoop(recording, at, first, position, kFade, 3 * first.size()));
     EXPECT_GE(FollowLoop(recording, at, first, position), 3 * first.size());
     // The rewrite goes on from where the old bytes were in the loop.
+    const std::size_t changedAt = at;
+    const std::size_t changedPosition = position;
+    ASSERT_TRUE(FindLoop(recording, at, rewrite, position, kFade, 3 * rewrite.size()));
+    EXPECT_EQ(position, (changedPosition + at - changedAt) % rewrite.size());
     EXPECT_GE(FollowLoop(recording, at, rewrite, position), 3 * rewrite.size());
-    position = 0;
+    ASSERT_TRUE(FindLoop(recording, at, longer, position, kFade, 3 * longer.size()));
     EXPECT_GE(FollowLoop(recording, at, longer, position), 3 * longer.size());
+    // The release at the end may fade for a moment before the device closes.
+    const std::size_t fadeOut = std::min(kFade, recording.size() - at);
+    at += fadeOut;
     FollowSilence(recording, at);
     EXPECT_EQ(at, recording.size()) << "unexpected byte " << int(recording[at]) << " at " << at;
+}
+
+// The tone's own blocks through the whole path: each change is over within the fade, after
+// which the device plays the new block byte for byte; no step across a change is larger than
+// the tones' own steps plus 2 (a hard switch jumps by up to the full swing).
+TEST_F(SdlDiskOutput, AfterEachChangeTheDevicePlaysTheNewBlockItselfWithinFiveMilliseconds) {
+    const std::vector<std::vector<std::uint8_t>> blocks = {
+        SynthesizeWave(304, 0.3f, false, 1.0f), SynthesizeWave(304, 1.0f, false, 1.0f),
+        SynthesizeWave(366, 1.0f, false, 1.0f), SynthesizeWave(152, 1.0f, false, 1.0f),
+        SynthesizeWave(4, 1.0f, false, 1.0f),   SynthesizeWave(305, 0.6f, false, 1.0f),
+    };
+    int bound = 0;
+    {
+        SoundOutput output;
+        output.OpenSoundOutput(0);
+        for (const auto& block : blocks) {
+            output.PlaySamples(block);
+            AwaitConsumed(3 * block.size());
+            bound = std::max(bound, LargestStep(block, true) + 2);
+        }
+    }
+    const auto recording = Recording();
+    std::size_t at = 0;
+    FollowSilence(recording, at);
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        ASSERT_TRUE(FindLoop(recording, at, blocks[i], position, kFade, 2 * blocks[i].size()))
+            << "block " << i << " is not played exactly within " << kFade << " bytes of " << at;
+        EXPECT_GE(FollowLoop(recording, at, blocks[i], position), 2 * blocks[i].size()) << i;
+    }
+    // The device closes at once at the end, wherever the tone is; that last step does not count.
+    const std::vector<std::uint8_t> played(recording.begin(),
+                                           recording.begin() + static_cast<long>(at));
+    EXPECT_LE(LargestStep(played, false), bound);
 }
 
 TEST_F(SdlDiskOutput, AReleasedBufferFallsSilent) {
@@ -135,7 +216,10 @@ TEST_F(SdlDiskOutput, AReleasedBufferFallsSilent) {
         std::size_t at = 0;
         FollowSilence(recording, at);
         std::size_t position = 0;
+        ASSERT_TRUE(FindLoop(recording, at, block, position, kFade, 3000));
         EXPECT_GE(FollowLoop(recording, at, block, position), 3000u);
+        // It fades out within kFade bytes of where the loop ends.
+        at += kFade;
         EXPECT_GE(FollowSilence(recording, at), 3000u);
         EXPECT_EQ(at, recording.size());
     }

@@ -14,6 +14,7 @@ fail() {
     printf 'x11-window-states: FAIL: %s\n' "$*" >&2
     exit 1
 }
+trap 'printf "x11-window-states: FAIL: line %s: %s\n" "$LINENO" "$BASH_COMMAND" >&2' ERR
 
 net_wm_state() {
     xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null || true
@@ -107,11 +108,12 @@ screenshot x11-no-sound-box.png >/dev/null
 find_tonvex_window 248x95 >/dev/null && fail "the splash is still shown with the error box"
 find_tonvex_window 312x72 >/dev/null && fail "the main window is shown with the error box"
 [ "$(xdotool search --onlyvisible --name '^Tonvex$' | wc -l)" -eq 1 ] || fail "not exactly one box"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return
-for _ in $(seq 1 100); do
+# The box may still be settling in (mapping, focus); press until it answers.
+for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    xdotool windowactivate "$box" 2>/dev/null || true
+    xdotool key --window "$box" Return 2>/dev/null || true
+    sleep 0.2
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after the error box"
 status=0

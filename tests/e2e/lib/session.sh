@@ -4,9 +4,11 @@
 # bash script; every function is safe under `set -euo pipefail` and reports failures on stderr
 # with a non-zero status.
 #
-#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY
+#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY;
+#                                   sets E2E_XVFB_PID and E2E_WM_PID
 #   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
-#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset)
+#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset); sets
+#                                   E2E_PULSE_PID (the server's CPU counts in benchmarks)
 #   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
 #                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
@@ -28,12 +30,16 @@
 
 _e2e_pids=()
 _e2e_names=()
+_e2e_starts=()
 _e2e_run_dir=""
 _e2e_trap_installed=0
 _e2e_xvfb_pid=""
 _e2e_pulse_pid=""
 E2E_RECORDER_PID=""
 E2E_RECORDER_WAIT_MS=""
+E2E_XVFB_PID=""
+E2E_WM_PID=""
+E2E_PULSE_PID=""
 
 _e2e_log() {
     printf 'e2e: %s\n' "$*" >&2
@@ -95,13 +101,44 @@ _e2e_prepare_run_dir() {
     _e2e_install_trap
 }
 
-_e2e_track() {
-    _e2e_pids+=("$1")
-    _e2e_names+=("$2")
+# Prints "STATE STARTTIME" of a process from /proc (fields 3 and 22 of its stat line).
+_e2e_proc_state() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    # The command name may hold spaces and parentheses; the fields after its last ')' do not.
+    stat=${stat##*) }
+    # shellcheck disable=SC2086 # split into fields on purpose
+    set -- $stat
+    printf '%s %s\n' "$1" "${20}"
 }
 
+# Each tracked process is remembered with its start time, so a pid the system has since reused
+# for another process is never signalled.
+_e2e_track() {
+    local state start=""
+    if state=$(_e2e_proc_state "$1"); then
+        start=${state#* }
+    fi
+    _e2e_pids+=("$1")
+    _e2e_names+=("$2")
+    _e2e_starts+=("$start")
+}
+
+# Alive: running (not a zombie) and, when tracked, still the process that was started.
 _e2e_alive() {
-    kill -0 "$1" 2>/dev/null
+    local state i
+    state=$(_e2e_proc_state "$1") || return 1
+    [ "${state%% *}" != Z ] || return 1
+    for ((i = ${#_e2e_pids[@]} - 1; i >= 0; i--)); do
+        if [ "${_e2e_pids[$i]}" = "$1" ]; then
+            # An explicit status: a bare return in an EXIT trap gives the status the script exits with.
+            if [ -z "${_e2e_starts[$i]}" ] || [ "${_e2e_starts[$i]}" = "${state#* }" ]; then
+                return 0
+            fi
+            return 1
+        fi
+    done
+    return 0
 }
 
 # _e2e_wait_until TIMEOUT PID WHAT COMMAND...: polls COMMAND every 0.1 s until it succeeds.
@@ -163,6 +200,8 @@ start_x11_session() {
     local xvfb_pid=$!
     _e2e_track "$xvfb_pid" Xvfb
     _e2e_xvfb_pid=$xvfb_pid
+    # shellcheck disable=SC2034 # for the caller
+    E2E_XVFB_PID=$xvfb_pid
     if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
         _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
         return 1
@@ -176,6 +215,8 @@ start_x11_session() {
     openbox --sm-disable >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
     local wm_pid=$!
     _e2e_track "$wm_pid" openbox
+    # shellcheck disable=SC2034 # for the caller
+    E2E_WM_PID=$wm_pid
     if ! _e2e_wait_until "$timeout" "$wm_pid" "openbox on $DISPLAY" _e2e_wm_managing; then
         _e2e_tail_log "$E2E_ARTIFACTS/openbox.log"
         return 1
@@ -201,8 +242,10 @@ start_sound_session() {
     local pa_pid=$!
     _e2e_track "$pa_pid" pulseaudio
     _e2e_pulse_pid=$pa_pid
+    # shellcheck disable=SC2034 # for the caller
+    E2E_PULSE_PID=$pa_pid
     PULSE_SERVER="unix:$socket"
-    PULSE_SINK=test
+    PULSE_SINK="test"
     export PULSE_SERVER PULSE_SINK
     # SDL would otherwise try other back ends first; a test may still choose one itself.
     if [ -z "${SDL_AUDIODRIVER:-}" ]; then
@@ -281,9 +324,12 @@ register_pid() {
 
 # Ends one process: TERM, up to 10 s to go, then KILL. Only ever by its own pid.
 _e2e_stop_pid() {
-    local pid=$1 name=$2
+    local pid=$1 name=$2 state
     if ! _e2e_alive "$pid"; then
-        wait "$pid" 2>/dev/null || true
+        # Reap it if it is gone or a zombie; a live process under a reused pid is not waited for.
+        if ! state=$(_e2e_proc_state "$pid") || [ "${state%% *}" = Z ]; then
+            wait "$pid" 2>/dev/null || true
+        fi
         return 0
     fi
     kill -TERM "$pid" 2>/dev/null || true
@@ -306,6 +352,7 @@ stop_sessions() {
     done
     _e2e_pids=()
     _e2e_names=()
+    _e2e_starts=()
     _e2e_xvfb_pid=""
     _e2e_pulse_pid=""
     E2E_RECORDER_PID=""
