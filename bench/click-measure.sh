@@ -45,19 +45,8 @@ for tool in Xvfb openbox xdotool xwininfo pulseaudio parec od; do
     command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
 done
 
-value_of() {
-    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
-                         END { exit found ? 0 : 1 }'
-}
 seconds_of() { awk -v n="$1" -v r="$rate" 'BEGIN { printf "%.6f", n / r }'; }
 
-wait_for_samples() {
-    local count=$1 deadline=$((SECONDS + 60))
-    until [ "$(recording_position "$recording")" -ge "$count" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "recording stuck at $(recording_position "$recording")"
-        sleep 0.05
-    done
-}
 
 # Largest step of the block at a frequency slider value and amplitude, looped (the step from its
 # last byte back to its first counts too).
@@ -143,7 +132,7 @@ register_pid "$pid" tonvex
 main=$(wait_for_window "$title" 60)
 read -r main_x main_y _ _ < <(window_geometry "$main")
 # The start tone settles; the first part begins once it is certainly heard.
-wait_for_samples $(($(recording_position "$recording") + rate))
+wait_for_samples "$recording" $(($(recording_position "$recording") + rate)) 60
 
 # Part 1: amplitude clicks on the 304 Hz sine, paced so each change is heard by itself.
 amplitude_bound=0
@@ -156,13 +145,13 @@ for ((i = 0; i < clicks; i++)); do
     click_amplitude "${amplitude_values[$((i % ${#amplitude_values[@]}))]}"
     sleep 0.12 # pacing of the hand, not a wait for the program
 done
-wait_for_samples $(($(recording_position "$recording") + rate / 2))
+wait_for_samples "$recording" $(($(recording_position "$recording") + rate / 2)) 60
 read -r amplitude_step amplitude_dropouts amplitude_all < <(measure amplitude "$from" "$(recording_position "$recording")")
 
 # Part 2: a fast drag of the frequency thumb at full amplitude, one pixel per pointer move.
 click_amplitude "$drag_amplitude"
 drag_bound=$(largest_steady_step_of_values "$drag_low" "$drag_high" "$drag_amplitude")
-wait_for_samples $(($(recording_position "$recording") + rate / 2))
+wait_for_samples "$recording" $(($(recording_position "$recording") + rate / 2)) 60
 from=$(recording_position "$recording")
 xdotool mousemove --sync "$(freq_x 10)" "$(freq_y)" mousedown 1
 low_x=$(freq_x "$drag_low")
@@ -179,7 +168,7 @@ drag_started=$(date +%s%3N)
 xdotool "${chain[@]}" mouseup 1
 drag_ms=$(($(date +%s%3N) - drag_started))
 moves=$((${#chain[@]} / 5))
-wait_for_samples $(($(recording_position "$recording") + rate / 2))
+wait_for_samples "$recording" $(($(recording_position "$recording") + rate / 2)) 60
 read -r drag_step drag_dropouts drag_all < <(measure drag "$from" "$(recording_position "$recording")")
 
 printf 'tonvex=%s\n' "$tonvex"

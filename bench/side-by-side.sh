@@ -170,7 +170,7 @@ run_tonvex() {
     done
     local p1
     p1=$(($(recording_samples) + bench_rate / 2))
-    wait_for_samples "$p1" 60
+    wait_for_stamped_samples "$p1" 60
     local lat="$E2E_ARTIFACTS/latency-$label.txt"
     "$latency_tool" "$E2E_ARTIFACTS/sink.u8" "$trace" --first-line "$first" \
         --last-line $((first + changes - 1)) --list >"$lat"
@@ -210,7 +210,7 @@ run_tonvex() {
     local s1 sweep_changes
     sweep_changes=$(($(trace_lines) - s_first))
     s1=$(recording_samples)
-    wait_for_samples $((s1 + bench_rate / 2)) 60
+    wait_for_stamped_samples $((s1 + bench_rate / 2)) 60
     local sw="$E2E_ARTIFACTS/sweep-$label.txt"
     analyze_span "$s0" $((s1 + bench_rate / 2)) >"$sw"
     analyze_span "$s0" $((s1 + bench_rate / 2)) --breaks >>"$sw"

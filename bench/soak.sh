@@ -105,7 +105,7 @@ done
 rss_end=$(rss_kb "$pid")
 hwm=$(peak_rss_kb "$pid")
 to=$(recording_samples)
-wait_for_samples $((to + bench_rate / 2)) 60
+wait_for_stamped_samples $((to + bench_rate / 2)) 60
 
 # Still answering: SQUARE (264,44 49x9) is heard, then the close glyph ends the program.
 before=$(wc -l <"$trace")

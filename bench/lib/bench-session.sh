@@ -8,7 +8,7 @@
 #   server_cpu_ms                 the sound server's CPU: sum of its threads' schedstat run time
 #   peak_rss_kb PID / rss_kb PID  VmHWM / VmRSS
 #   analyze_span FROM TO [ARGS]   the analyzer on recording samples FROM..TO (sample indices)
-#   wait_for_samples COUNT T      waits until the recording holds COUNT samples (T s at most)
+#   wait_for_stamped_samples COUNT T  waits until the recording holds COUNT samples (T s at most)
 #   wait_for_tone FROM T          waits until a tone (not silence) is recorded after sample FROM
 #   value_of KEY                  value of KEY in the analyzer's key=value output on stdin
 #
@@ -26,10 +26,6 @@ bench_step() {
     printf '%s: %s\n' "${bench_name:-bench}" "$*" >&2
 }
 
-value_of() {
-    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
-                         END { exit found ? 0 : 1 }'
-}
 
 recording_samples() {
     stat -c %s "$bench_recording"
@@ -51,7 +47,7 @@ start_stamped_recorder() {
     done
 }
 
-wait_for_samples() {
+wait_for_stamped_samples() {
     local count=$1 deadline=$((SECONDS + $2))
     until [ "$(recording_samples)" -ge "$count" ]; do
         [ "$SECONDS" -lt "$deadline" ] || bench_fail "recording stuck at $(recording_samples) samples"

@@ -25,22 +25,7 @@ trap 'printf "app-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 step() { printf 'app-e2e: %s\n' "$*" >&2; }
 now_ms() { date +%s%3N; }
 
-# key=value output of the analyzer -> value of one key
-value_of() {
-    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
-                         END { exit found ? 0 : 1 }'
-}
-within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit (v >= lo && v <= hi) ? 0 : 1 }'; }
 seconds_of() { awk -v n="$1" -v r="$rate" -v d="${2:-0}" 'BEGIN { printf "%.6f", n / r + d }'; }
-
-# Waits until the recording holds COUNT samples.
-wait_for_samples() {
-    local file=$1 count=$2 deadline=$((SECONDS + $3))
-    until [ "$(recording_position "$file")" -ge "$count" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "recording stuck at $(recording_position "$file") bytes"
-        sleep 0.05
-    done
-}
 
 # Records SECONDS more of sound and prints the analysis of its middle part (the first 0.3 s are
 # left out: the change being looked at may still be on its way to the sink).
@@ -48,7 +33,7 @@ listen() {
     local name=$1 length=$2 from
     from=$(recording_position "$recording")
     wait_for_samples "$recording" "$(awk -v f="$from" -v r="$rate" -v l="$length" \
-        'BEGIN { printf "%d", f + r * l }')" 60
+        'BEGIN { printf "%d", f + r * l }')" 60 || exit 1
     "$analyze" "$recording" --from "$(seconds_of "$from" 0.3)" --to "$(seconds_of "$from" "$length")" \
         | tee "$E2E_ARTIFACTS/$name.txt"
 }

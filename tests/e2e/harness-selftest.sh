@@ -28,28 +28,9 @@ for tool in Xvfb openbox xdotool xdpyinfo xprop xwininfo xmessage import identif
 done
 [ -x "$analyze" ] || fail "analyzer $analyze is not an executable"
 
-# key=value output of the analyzer -> value of one key
-value_of() {
-    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
-                         END { exit found ? 0 : 1 }'
-}
 
-# within VALUE LOW HIGH
-within() {
-    awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit (v >= lo && v <= hi) ? 0 : 1 }'
-}
 
-has_samples() {
-    [ "$(recording_position "$1")" -ge "$2" ]
-}
 
-wait_for_samples() {
-    local file=$1 count=$2 deadline=$((SECONDS + $3))
-    until has_samples "$file" "$count"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "recording stuck at $(recording_position "$file") bytes, wanted $count"
-        sleep 0.1
-    done
-}
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e-selftest.XXXXXX)}"
 export E2E_ARTIFACTS

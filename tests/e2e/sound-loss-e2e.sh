@@ -21,19 +21,6 @@ fail() {
 trap 'printf "sound-loss-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 step() { printf 'sound-loss-e2e: %s\n' "$*" >&2; }
 
-value_of() {
-    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
-                         END { exit found ? 0 : 1 }'
-}
-
-wait_for_samples() {
-    local file=$1 count=$2 deadline=$((SECONDS + $3))
-    until [ "$(recording_position "$file")" -ge "$count" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "recording stuck at $(recording_position "$file") bytes"
-        sleep 0.05
-    done
-}
-
 # Running: there, and not a zombie waiting to be reaped.
 running() {
     [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null

@@ -14,6 +14,8 @@
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
 #   recording_position FILE         prints the bytes (= samples) recorded so far
 #   register_pid PID                adds a process to what stop_sessions ends
+#   wait_for_samples FILE COUNT T   waits until the recording holds COUNT samples
+#   value_of KEY / within V LO HI   read the analyzer's key=value output, compare reals
 #   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
 #   wait_for_window_gone TITLE TIMEOUT
 #   window_geometry ID              prints "X Y WIDTH HEIGHT" (absolute position of the client area)
@@ -316,6 +318,29 @@ stop_recorder() {
 
 recording_position() {
     stat -c %s "$1"
+}
+
+# Analyzer output helpers. value_of KEY reads key=value lines on stdin and prints the value of KEY
+# (fails when it is absent); within VALUE LOW HIGH compares reals.
+value_of() {
+    awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2); found = 1 }
+                         END { exit found ? 0 : 1 }'
+}
+
+within() {
+    awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit (v >= lo && v <= hi) ? 0 : 1 }'
+}
+
+# wait_for_samples FILE COUNT TIMEOUT: waits until the recording holds COUNT samples.
+wait_for_samples() {
+    local file=$1 count=$2 deadline=$((SECONDS + $3))
+    until [ "$(recording_position "$file")" -ge "$count" ]; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            _e2e_fail "recording stuck at $(recording_position "$file") bytes, wanted $count"
+            return 1
+        fi
+        sleep 0.05
+    done
 }
 
 register_pid() {
