@@ -55,6 +55,8 @@ void LoopMixer::HandOver(const std::uint8_t* samples) {
     std::memcpy(held_.data(), samples, output_.voice.length);
     output_.voice.samples = held_.data();
     holdLeft_ = kHoldLimit;
+    // The released bytes are gone: nothing before this point can be produced again.
+    sinceChange_ = 0;
 }
 
 void LoopMixer::EndHandOver() {
@@ -68,6 +70,20 @@ void LoopMixer::StopAll() {
     originPosition_ = 0;
     originLength_ = 0;
     holdLeft_ = 0;
+    sinceChange_ = 0;
+}
+
+void LoopMixer::Rewind(std::size_t samples) {
+    samples = std::min(samples, RewindLimit());
+    Voice& voice = output_.voice;
+    if (voice.samples != nullptr) {
+        const std::size_t back = samples % voice.length;
+        voice.position = (voice.position + voice.length - back) % voice.length;
+    }
+    if (Holding()) {
+        holdLeft_ += samples;
+    }
+    sinceChange_ -= samples;
 }
 
 void LoopMixer::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
@@ -90,6 +106,7 @@ void LoopMixer::Fill(std::uint8_t* stream, std::size_t length) noexcept {
         }
         Render(output_, stream + written, chunk);
         written += chunk;
+        sinceChange_ += chunk;
         if (Holding()) {
             holdLeft_ -= chunk;
             if (holdLeft_ == 0) {
@@ -152,6 +169,7 @@ void LoopMixer::BeginChange() {
     output_.fadeFrom = spare.data();
     output_.faded = 0;
     spareFade_ ^= 1;
+    sinceChange_ = 0;
     originPosition_ = output_.voice.position;
     originLength_ = output_.voice.samples != nullptr ? output_.voice.length : 0;
 }

@@ -45,6 +45,16 @@ class LoopMixer {
         return samples != nullptr && samples == output_.voice.samples;
     }
 
+    // For devices that queue output ahead and can have it replaced: how many of the samples
+    // Fill produced last can be taken back. Only steady output counts, so a rewind never lands
+    // before or inside the last change's crossfade.
+    std::size_t RewindLimit() const {
+        return sinceChange_ > kCrossfadeSamples ? sinceChange_ - kCrossfadeSamples : 0;
+    }
+    // Takes back the last `samples` samples Fill produced (at most RewindLimit()): the next Fill
+    // produces them again, and a change made now is heard from that earlier sample on.
+    void Rewind(std::size_t samples);
+
     // Audio thread: fills the stream from the sounding block, wrapping at its end.
     void Fill(std::uint8_t* stream, std::size_t length) noexcept;
 
@@ -78,7 +88,8 @@ class LoopMixer {
     std::array<std::array<std::uint8_t, kCrossfadeSamples>, 2> fades_{};
     std::size_t spareFade_ = 0;  // the one of fades_ that output_.fadeFrom does not point at
     std::array<std::uint8_t, kHoldCapacity> held_{};
-    std::size_t holdLeft_ = 0;  // samples the held copy still sounds, while Holding()
+    std::size_t holdLeft_ = 0;     // samples the held copy still sounds, while Holding()
+    std::size_t sinceChange_ = 0;  // samples Fill produced since the voice last changed
 };
 
 }  // namespace tonvex

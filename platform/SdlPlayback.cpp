@@ -76,47 +76,12 @@ void SdlPlayback::ThrowIfLost() const {
                            " back end stopped it (the sound server is gone or refused it)");
 }
 
-void SdlPlayback::BufferCreated() {
-    ++unplayedBuffers_;
+void SdlPlayback::LockForChange() {
+    SDL_LockAudioDevice(device_);
 }
 
-void SdlPlayback::Play(const std::uint8_t* samples, std::size_t length, bool firstPlay) {
-    if (firstPlay) {
-        --unplayedBuffers_;
-    }
-    if (!IsOpen()) {
-        return;
-    }
-    DeviceLock lock(device_);
-    mixer_.Play(samples, length);
-}
-
-void SdlPlayback::Release(const std::uint8_t* samples, bool played) {
-    if (!played) {
-        --unplayedBuffers_;
-    }
-    if (!IsOpen()) {
-        return;
-    }
-    DeviceLock lock(device_);
-    if (!played) {
-        if (unplayedBuffers_ == 0) {
-            mixer_.EndHandOver();
-        }
-    } else if (unplayedBuffers_ > 0) {
-        mixer_.HandOver(samples);
-    } else {
-        mixer_.Stop(samples);
-    }
-}
-
-void SdlPlayback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
-    if (!IsOpen()) {
-        mixer_.Overwrite(target, data);
-        return;
-    }
-    DeviceLock lock(device_);
-    mixer_.Overwrite(target, data);
+void SdlPlayback::UnlockAfterChange() {
+    SDL_UnlockAudioDevice(device_);
 }
 
 void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,

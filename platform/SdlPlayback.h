@@ -5,21 +5,18 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <span>
 
-#include "platform/LoopMixer.h"
+#include "platform/Playback.h"
 
-// The SDL side of the sound device: the audio subsystem, the opened device and the state its
+// The SDL side of the sound device: the audio subsystem, the opened device and the mixer its
 // callback reads. Shared (std::shared_ptr) by the device and its buffers, and by the thread
 // that closes it, so a close that never returns cannot leave the callback on freed memory.
 // GUI thread for every member except Callback (SDL's audio thread).
 namespace tonvex {
 
-class SdlPlayback {
+class SdlPlayback : public Playback {
   public:
     SdlPlayback() = default;
-    SdlPlayback(const SdlPlayback&) = delete;
-    SdlPlayback& operator=(const SdlPlayback&) = delete;
 
     // SDL's audio subsystem; SDL_AUDIODRIVER picks the back end.
     void InitializeAudio();
@@ -27,23 +24,10 @@ class SdlPlayback {
     // converts if the hardware differs), deviceFrames samples per callback. Plays silence
     // from the moment it opens.
     void OpenDefaultDevice(std::uint16_t deviceFrames);
-    bool IsOpen() const { return device_ != 0 && !closing_; }
-    // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: ...") once SDL has
-    // stopped the open device: its back end lost the sound server. SDL reports that in the
-    // device's status, which needs no event loop.
-    void ThrowIfLost() const;
-
-    // A buffer was created that has not played yet. While one exists, releasing the sounding
-    // buffer hands over to it: the old sound goes on until the new one plays, and fades into
-    // it, so the gap between the two steps is never silent.
-    void BufferCreated();
-    // firstPlay: the buffer had not played before (BufferCreated counted it).
-    void Play(const std::uint8_t* samples, std::size_t length, bool firstPlay);
-    // The buffer's bytes are about to go; played: it had played (else BufferCreated counted it).
-    void Release(const std::uint8_t* samples, bool played);
-    // Each of the above takes the device lock for at most one copy of the block, one of
-    // kCrossfadeSamples, and nothing else.
-    void Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data);
+    bool IsOpen() const override { return device_ != 0 && !closing_; }
+    // Raises once SDL has stopped the open device: its back end lost the sound server. SDL
+    // reports that in the device's status, which needs no event loop.
+    void ThrowIfLost() const override;
 
     // Silences the device, then closes it and ends the audio subsystem on a helper thread,
     // waiting at most `bound`. SDL_CloseAudioDevice has been seen to block forever (a suspended
@@ -52,6 +36,11 @@ class SdlPlayback {
     static void CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
                             std::chrono::milliseconds bound);
 
+  protected:
+    // SDL_LockAudioDevice: the callback never runs during a change.
+    void LockForChange() override;
+    void UnlockAfterChange() override;
+
   private:
     class DeviceLock;
     static void SDLCALL Callback(void* userdata, Uint8* stream, int length);
@@ -59,8 +48,6 @@ class SdlPlayback {
     bool audioInitialized_ = false;
     bool closing_ = false;
     SDL_AudioDeviceID device_ = 0;
-    int unplayedBuffers_ = 0;
-    LoopMixer mixer_;
 };
 
 }  // namespace tonvex

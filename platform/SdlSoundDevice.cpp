@@ -2,24 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 
-#include "platform/RuntimeError.h"
 #include "platform/SdlPlayback.h"
-#include "platform/SdlSoundBuffer.h"
 
 namespace tonvex {
-namespace {
-
-// The largest buffer the original device accepted.
-constexpr std::uint32_t kMaxBufferBytes = 0x0FFFFFFF;
-
-[[noreturn]] void ThrowFailure(const std::string& what) {
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure, what);
-}
-
-}  // namespace
 
 std::uint16_t SdlSoundDevice::DeviceFramesFromEnvironment() {
     const char* text = std::getenv("TONVEX_DEVICE_FRAMES");
@@ -51,38 +38,8 @@ void SdlSoundDevice::OpenDefaultDevice() {
     playback_->OpenDefaultDevice(deviceFrames_);
 }
 
-void SdlSoundDevice::SetCooperativeLevel(std::uintptr_t /*windowHandle*/, std::int32_t level) {
-    if (!playback_->IsOpen()) {
-        ThrowFailure("setting the cooperative level failed: no device is open");
-    }
-    if (level < 1 || level > 3) {
-        ThrowFailure("setting the cooperative level failed: unknown level " +
-                     std::to_string(level));
-    }
-}
-
-std::unique_ptr<SoundBuffer> SdlSoundDevice::CreateSoundBuffer(const BufferDescription& description,
-                                                               const WaveFormat& format) {
-    const char* what = "creating a sound buffer failed: ";
-    if (!playback_->IsOpen()) {
-        ThrowFailure(std::string(what) + "no device is open");
-    }
-    playback_->ThrowIfLost();
-    if (!(format == kToneWaveFormat)) {
-        ThrowFailure(std::string(what) + "only 8-bit unsigned mono PCM at 44100 Hz is supported");
-    }
-    if (description.flags != kBufferStatic) {
-        ThrowFailure(std::string(what) + "only static buffers are supported");
-    }
-    if (description.bufferBytes == 0 || description.bufferBytes > kMaxBufferBytes) {
-        ThrowFailure(std::string(what) + "invalid length of " +
-                     std::to_string(description.bufferBytes) + " bytes");
-    }
-    try {
-        return std::make_unique<SdlSoundBuffer>(playback_, description.bufferBytes);
-    } catch (const std::bad_alloc&) {
-        ThrowFailure(std::string(what) + "out of memory");
-    }
+std::shared_ptr<Playback> SdlSoundDevice::SharedPlayback() const {
+    return playback_;
 }
 
 }  // namespace tonvex

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/SoundDevice.h"
+#include "platform/LoopSoundDevice.h"
 
 // The sound device on SDL2 audio: SDL's default playback device (SDL_AUDIODRIVER chooses the
 // back end), 8-bit unsigned mono 44100 Hz, one buffer sounding at a time: the one that was
@@ -13,7 +13,7 @@ namespace tonvex {
 
 class SdlPlayback;
 
-class SdlSoundDevice : public SoundDevice {
+class SdlSoundDevice : public LoopSoundDevice {
   public:
     // Device buffer in sample frames, measured through SDL's PulseAudio back end into a null
     // sink (bench/measure-device-buffer, 60 s of tone and 20 rewrites per run): 640 frames had
@@ -35,10 +35,9 @@ class SdlSoundDevice : public SoundDevice {
 
     void CreateRoot() override;
     void OpenDefaultDevice() override;
-    // SDL has no such notion: the tone sounds whether or not the window is in front.
-    void SetCooperativeLevel(std::uintptr_t windowHandle, std::int32_t level) override;
-    std::unique_ptr<SoundBuffer> CreateSoundBuffer(const BufferDescription& description,
-                                                   const WaveFormat& format) override;
+
+  protected:
+    std::shared_ptr<Playback> SharedPlayback() const override;
 
   private:
     std::uint16_t deviceFrames_;

@@ -1,24 +1,24 @@
-#include "platform/SdlSoundBuffer.h"
+#include "platform/LoopSoundBuffer.h"
 
 #include <string>
 
 #include "platform/LoopMixer.h"
+#include "platform/Playback.h"
 #include "platform/RuntimeError.h"
-#include "platform/SdlPlayback.h"
 #include "platform/SoundFormat.h"
 
 namespace tonvex {
 
-SdlSoundBuffer::SdlSoundBuffer(std::shared_ptr<SdlPlayback> playback, std::size_t length)
+LoopSoundBuffer::LoopSoundBuffer(std::shared_ptr<Playback> playback, std::size_t length)
     : playback_(std::move(playback)), samples_(length, LoopMixer::kSilence) {
     playback_->BufferCreated();
 }
 
-SdlSoundBuffer::~SdlSoundBuffer() {
+LoopSoundBuffer::~LoopSoundBuffer() {
     playback_->Release(samples_.data(), played_);
 }
 
-void SdlSoundBuffer::WriteBuffer(std::span<const std::uint8_t> data) {
+void LoopSoundBuffer::WriteBuffer(std::span<const std::uint8_t> data) {
     if (data.size() != samples_.size()) {
         throw RuntimeError(ErrorNumber::SoundDeviceFailure,
                            "writing the sound buffer failed: " + std::to_string(data.size()) +
@@ -28,7 +28,7 @@ void SdlSoundBuffer::WriteBuffer(std::span<const std::uint8_t> data) {
     playback_->Overwrite(samples_.data(), data);
 }
 
-void SdlSoundBuffer::Play(std::uint32_t flags) {
+void LoopSoundBuffer::Play(std::uint32_t flags) {
     if (flags != kPlayLooping) {
         throw RuntimeError(ErrorNumber::SoundDeviceFailure,
                            "playing the sound buffer failed: only looping playback is supported");
