@@ -21,8 +21,10 @@ class LoopMixer {
     static constexpr std::size_t kCrossfadeSamples = 220;
     // The longest block a hand-over keeps sounding: the tone's longest, one period at 4 Hz.
     static constexpr std::size_t kHoldCapacity = 11025;
-    // How long a handed-over block goes on when its successor never plays: 100 ms.
-    static constexpr std::size_t kHoldLimit = 4410;
+    // How long a handed-over block goes on when its successor never plays: 500 ms. Longer than
+    // any back end queues ahead, so a hold never ends inside output that a change may still
+    // replace (its successor plays in the same step of the GUI thread).
+    static constexpr std::size_t kHoldLimit = 22050;
 
     // Makes the block at samples the one that sounds; if it already sounds, it goes on from
     // where it is. The bytes stay owned by the caller until Stop or HandOver.
@@ -38,6 +40,8 @@ class LoopMixer {
     void EndHandOver();
     // Silence from the next sample on, no fade: for closing the device.
     void StopAll();
+    // Fades out whatever sounds (a handed-over block too): for closing the device quietly.
+    void FadeOut();
     // Copies data over target (a block of data.size() bytes), sounding or not; a sounding block
     // fades from its old bytes to the new ones, its position going on.
     void Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data);
@@ -78,7 +82,6 @@ class LoopMixer {
     // Starts a crossfade from the output as it would go on now; the caller then changes the
     // voice (or its bytes).
     void BeginChange();
-    void FadeOut();
     bool Holding() const { return output_.voice.samples == held_.data(); }
 
     Output output_;

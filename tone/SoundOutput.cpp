@@ -3,14 +3,12 @@
 #include <limits>
 #include <string>
 
+#include "platform/DefaultSoundDevice.h"
 #include "platform/RuntimeError.h"
-#include "platform/SdlSoundDevice.h"
 
 namespace tonvex {
 
-SoundOutput::SoundOutput()
-    : SoundOutput(std::make_unique<SdlSoundDevice>(SdlSoundDevice::DeviceFramesFromEnvironment())) {
-}
+SoundOutput::SoundOutput() : SoundOutput(MakeDefaultSoundDevice()) {}
 
 SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device) : device_(std::move(device)) {}
 

@@ -16,8 +16,7 @@ namespace tonvex {
 
 class SoundOutput {
   public:
-    // The real SDL2 device layer; TONVEX_DEVICE_FRAMES may set its buffer for measurements
-    // (see SdlSoundDevice::DeviceFramesFromEnvironment).
+    // The real device layer: PulseAudio or SDL2, whichever MakeDefaultSoundDevice chooses.
     SoundOutput();
     // Any device layer; for policy tests.
     explicit SoundOutput(std::unique_ptr<SoundDevice> device);

@@ -7,7 +7,7 @@
 #   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY;
 #                                   sets E2E_XVFB_PID and E2E_WM_PID
 #   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
-#                                   PULSE_SERVER, PULSE_SINK, SDL_AUDIODRIVER (if unset); sets
+#                                   PULSE_SERVER, PULSE_SINK; sets
 #                                   E2E_PULSE_PID (the server's CPU counts in benchmarks)
 #   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
 #                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
@@ -249,11 +249,6 @@ start_sound_session() {
     PULSE_SERVER="unix:$socket"
     PULSE_SINK="test"
     export PULSE_SERVER PULSE_SINK
-    # SDL would otherwise try other back ends first; a test may still choose one itself.
-    if [ -z "${SDL_AUDIODRIVER:-}" ]; then
-        SDL_AUDIODRIVER=pulseaudio
-        export SDL_AUDIODRIVER
-    fi
     if ! _e2e_wait_until "$timeout" "$pa_pid" "PulseAudio at $socket" pactl info; then
         _e2e_tail_log "$E2E_ARTIFACTS/pulseaudio.log"
         return 1

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Where a back end that queues its output ahead of the sound server writes. Positions count
+// samples from the start of the stream: `played` is the one the sink plays now, `sinkQueued`
+// how many the sink has taken beyond it (the server can no longer replace those everywhere),
+// `written` the end of what was sent. No Qt, no sound server: tested alone.
+namespace tonvex {
+
+struct QueueSchedule {
+    // 120 ms queued: the output thread can be held up for 80 ms between two top-ups (every
+    // kTopUpMs) before the sink runs dry.
+    static constexpr std::int64_t kAheadSamples = 5292;
+    static constexpr int kTopUpMs = 40;
+    // 2 ms for a change on its way to the server, ahead of the first sample it may replace.
+    static constexpr std::int64_t kLeadSamples = 88;
+
+    // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
+    // (the sink has taken everything sent) the queue starts again just ahead of the sink.
+    struct Span {
+        std::int64_t from;
+        std::int64_t to;
+    };
+    static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
+
+    // The earliest sample a change made now can replace: just ahead of what the sink has taken,
+    // but not earlier than the mixer can take back (rewindLimit samples before `written`) and
+    // never past `written` (then the change is heard when the next top-up sends it).
+    static std::int64_t ChangeAt(std::int64_t played, std::int64_t sinkQueued, std::int64_t written,
+                                 std::size_t rewindLimit);
+};
+
+}  // namespace tonvex
