@@ -132,6 +132,14 @@ void PulsePlayback::OpenStream() {
         }
         written_ = 0;
         TopUp();
+        // The first tone follows at once: a change can replace queued output only once the
+        // server has said where it plays.
+        timingKnown_ = false;
+        if (pa_operation* timing =
+                pa_stream_update_timing_info(stream_, &PulsePlayback::OnTiming, this)) {
+            pa_operation_unref(timing);
+        }
+        WaitUntil([this] { return timingKnown_; }, what);
         topUp_ = pa_context_rttime_new(context_, InMilliseconds(QueueSchedule::kTopUpMs),
                                        &PulsePlayback::OnTopUp, this);
         streaming_ = true;
@@ -188,6 +196,13 @@ void PulsePlayback::OnTopUp(pa_mainloop_api* /*api*/, pa_time_event* event,
     pa_context_rttime_restart(playback->context_, event, InMilliseconds(QueueSchedule::kTopUpMs));
 }
 
+void PulsePlayback::OnTiming(pa_stream* /*stream*/, int /*success*/, void* self) {
+    // Without an answer the first change is heard after the queue instead, which is all.
+    auto* playback = static_cast<PulsePlayback*>(self);
+    playback->timingKnown_ = true;
+    pa_threaded_mainloop_signal(playback->loop_, 0);
+}
+
 void PulsePlayback::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
                                const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
@@ -218,8 +233,12 @@ std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
 }
 
 std::int64_t PulsePlayback::SinkQueuedSamples() const {
+    // What the sink holds now, or up to its configured latency a moment later: it takes its
+    // share in blocks. Not every server can take back what its sink has taken.
     const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
-    return timing != nullptr ? SamplesFrom(timing->sink_usec) : 0;
+    return timing != nullptr
+               ? SamplesFrom(std::max(timing->sink_usec, timing->configured_sink_usec))
+               : 0;
 }
 
 void PulsePlayback::TopUp() {

@@ -56,6 +56,7 @@ class PulsePlayback : public Playback {
     static void OnStreamState(pa_stream* stream, void* self);
     static void OnTopUp(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                         void* self);
+    static void OnTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 
@@ -84,6 +85,7 @@ class PulsePlayback : public Playback {
     pa_time_event* topUp_ = nullptr;
     bool failed_ = false;  // a start-up step failed (state callbacks), lock held
     bool deadlinePassed_ = false;
+    bool timingKnown_ = false;
     bool streaming_ = false;  // the stream was opened (GUI thread)
     // Set under the lock by the GUI thread; libpulse's thread then sends nothing more.
     bool closing_ = false;

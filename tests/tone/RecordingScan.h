@@ -1,0 +1,78 @@
+#pragma once
+
+// Reading a recording of the device's output: which block plays looped where, silence, steps.
+// Shared by the tests of the real device paths (SDL's disk driver, a PulseAudio null sink).
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/LoopMixer.h"
+
+namespace tonvex {
+
+// Blocks whose bytes tell them apart from each other and from silence (128).
+inline std::vector<std::uint8_t> Pattern(std::size_t length, std::uint8_t low, std::uint8_t span) {
+    std::vector<std::uint8_t> block(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        block[i] = static_cast<std::uint8_t>(low + i * 7 % span);
+    }
+    return block;
+}
+
+// Walks the recording: how many bytes, from `at`, follow `block` looped from `position`.
+inline std::size_t FollowLoop(const std::vector<std::uint8_t>& recording, std::size_t& at,
+                              const std::vector<std::uint8_t>& block, std::size_t& position) {
+    const std::size_t start = at;
+    while (at < recording.size() && recording[at] == block[position]) {
+        ++at;
+        position = (position + 1) % block.size();
+    }
+    return at - start;
+}
+
+inline std::size_t FollowSilence(const std::vector<std::uint8_t>& recording, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < recording.size() && recording[at] == 128) {
+        ++at;
+    }
+    return at - start;
+}
+
+// Every change passes through a crossfade of this many bytes; before and after it the device
+// plays the blocks themselves.
+inline constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
+
+// Finds, within `gap` bytes from `at`, the first place where `block` plays looped (from any
+// position) for at least `run` bytes; moves at and position there.
+inline bool FindLoop(const std::vector<std::uint8_t>& recording, std::size_t& at,
+                     const std::vector<std::uint8_t>& block, std::size_t& position, std::size_t gap,
+                     std::size_t run) {
+    for (std::size_t start = at; start <= at + gap && start + run <= recording.size(); ++start) {
+        for (std::size_t p = 0; p < block.size(); ++p) {
+            std::size_t i = 0;
+            while (i < run && recording[start + i] == block[(p + i) % block.size()]) {
+                ++i;
+            }
+            if (i == run) {
+                at = start;
+                position = p;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+inline int LargestStep(const std::vector<std::uint8_t>& samples, bool looped) {
+    int largest = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    if (looped && !samples.empty()) {
+        largest = std::max(largest, std::abs(samples.front() - samples.back()));
+    }
+    return largest;
+}
+
+}  // namespace tonvex

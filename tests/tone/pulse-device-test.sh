@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Runs the PulseAudio device tests against a private server with a null sink, recording its
+# monitor meanwhile. Usage: pulse-device-test.sh TEST_BINARY [gtest options]
+set -euo pipefail
+binary=$1
+shift
+# shellcheck source=../e2e/lib/session.sh
+source "$(dirname "$0")/../e2e/lib/session.sh"
+start_sound_session
+start_recorder sink.u8
+TONVEX_TEST_RECORDING="$E2E_ARTIFACTS/sink.u8" "$binary" "$@"
