@@ -50,7 +50,7 @@ class PulsePlayback : public Playback {
 
   private:
     // A power of two above the queue, so positions map to it by a mask.
-    static constexpr std::size_t kRingSamples = 16384;
+    static constexpr std::size_t kRingSamples = 32768;
 
     static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);

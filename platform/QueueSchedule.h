@@ -10,10 +10,10 @@
 namespace tonvex {
 
 struct QueueSchedule {
-    // 120 ms queued: the output thread can be held up for 80 ms between two top-ups (every
-    // kTopUpMs) before the sink runs dry.
-    static constexpr std::int64_t kAheadSamples = 5292;
-    static constexpr int kTopUpMs = 40;
+    // 250 ms queued, topped up every 100 ms: the program wakes about 15 times a second, and
+    // its sound thread can be held up for 150 ms before the sink runs dry.
+    static constexpr std::int64_t kAheadSamples = 11025;
+    static constexpr int kTopUpMs = 100;
     // 2 ms for a change on its way to the server, ahead of the first sample it may replace.
     static constexpr std::int64_t kLeadSamples = 88;
 

@@ -1,6 +1,7 @@
 #include "platform/SdlPlayback.h"
 
 #include <string>
+#include <thread>
 
 #include "platform/RunWithin.h"
 #include "platform/RuntimeError.h"
@@ -62,6 +63,7 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     if (device_ == 0) {
         ThrowSdlFailure("opening the default playback device failed");
     }
+    deviceFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -90,6 +92,7 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
         return;
     }
     if (playback->device_ != 0) {
+        playback->FadeOutBeforeClosing();
         // The callback never blocks inside the lock, so this cannot hang; afterwards the
         // callback references no buffer, whatever happens to the close.
         DeviceLock lock(playback->device_);
@@ -106,6 +109,29 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
             }
         },
         bound);
+}
+
+void SdlPlayback::FadeOutBeforeClosing() {
+    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
+        return;
+    }
+    {
+        DeviceLock lock(device_);
+        mixer_.FadeOut();
+    }
+    // The fade is played once the callback has filled two device buffers beyond it (SDL's and
+    // the back end's); a stalled device is not waited for long.
+    const std::size_t played = LoopMixer::kCrossfadeSamples + 2 * std::size_t{deviceFrames_};
+    const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            DeviceLock lock(device_);
+            if (mixer_.RewindLimit() + LoopMixer::kCrossfadeSamples >= played) {
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {

@@ -29,12 +29,14 @@ class SdlPlayback : public Playback {
     // reports that in the device's status, which needs no event loop.
     void ThrowIfLost() const override;
 
-    // Silences the device, then closes it and ends the audio subsystem on a helper thread,
+    // Fades the output out (waiting at most kFadeOutBound for the fade to be played), then
+    // closes the device and ends the audio subsystem on a helper thread,
     // waiting at most `bound`. SDL_CloseAudioDevice has been seen to block forever (a suspended
     // PulseAudio sink); the thread is then left behind, holding this object, and the
     // program goes on to its end.
     static void CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
                             std::chrono::milliseconds bound);
+    static constexpr std::chrono::milliseconds kFadeOutBound{150};
 
   protected:
     // SDL_LockAudioDevice: the callback never runs during a change.
@@ -44,10 +46,12 @@ class SdlPlayback : public Playback {
   private:
     class DeviceLock;
     static void SDLCALL Callback(void* userdata, Uint8* stream, int length);
+    void FadeOutBeforeClosing();
 
     bool audioInitialized_ = false;
     bool closing_ = false;
     SDL_AudioDeviceID device_ = 0;
+    std::uint16_t deviceFrames_ = 0;  // samples per callback, as SDL granted them
 };
 
 }  // namespace tonvex
