@@ -16,11 +16,10 @@ namespace {
 constexpr pa_sample_spec kSpec{PA_SAMPLE_U8, 44100, 1};
 constexpr std::int64_t kRate = 44100;
 // The server asks for more every 200 ms (we top up on our own clock anyway); the sink takes
-// 10 ms beyond the sample it plays, which is how late a change can be, and on servers that can
-// rewind their sink not even that. Without PA_STREAM_ADJUST_LATENCY the sink's share is
-// tlength - 2 * minreq.
+// 5 ms beyond the sample it plays, which is how late a change can be. Without
+// PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820;
-constexpr std::uint32_t kSinkBytes = 441;
+constexpr std::uint32_t kSinkBytes = 220;
 // How long the end of the tone may take to fade out before the stream goes.
 constexpr std::chrono::milliseconds kFadeOutBound{200};
 

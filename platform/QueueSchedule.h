@@ -14,8 +14,10 @@ struct QueueSchedule {
     // its sound thread can be held up for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
-    // 2 ms for a change on its way to the server, ahead of the first sample it may replace.
-    static constexpr std::int64_t kLeadSamples = 88;
+    // 4 ms for a change on its way to the server, ahead of the first sample it may replace: a
+    // change that arrives after the sink has taken that sample loses the start of its
+    // crossfade (servers that can rewind their sink are not relied on).
+    static constexpr std::int64_t kLeadSamples = 176;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
     // (the sink has taken everything sent) the queue starts again just ahead of the sink.
