@@ -90,13 +90,7 @@ TEST_F(PulseDeviceOutput, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     AwaitRecorded(4410);
     const auto recording = RecordingFrom(start);
     std::size_t at = 0;
-    FollowSilence(recording, at);
-    std::size_t position = 0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        ASSERT_TRUE(FindLoop(recording, at, blocks[i], position, kFade, 2 * blocks[i].size()))
-            << "block " << i << " is not played exactly within " << kFade << " bytes of " << at;
-        EXPECT_GE(FollowLoop(recording, at, blocks[i], position), 2 * blocks[i].size()) << i;
-    }
+    ASSERT_TRUE(FollowBlocksInTurn(recording, at, blocks));
     // The end fades out like any change.
     const std::size_t ended = at;
     at += kFade;

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/LoopMixer.h"
 
@@ -73,6 +76,26 @@ inline int LargestStep(const std::vector<std::uint8_t>& samples, bool looped) {
         largest = std::max(largest, std::abs(samples.front() - samples.back()));
     }
     return largest;
+}
+
+// Follows `blocks` in turn from `at` (past any silence): each must play exactly, looped from
+// some position, within kFade bytes of where the one before stopped, for at least two loops.
+// Leaves `at` where the last one stops.
+inline testing::AssertionResult FollowBlocksInTurn(
+    const std::vector<std::uint8_t>& recording, std::size_t& at,
+    const std::vector<std::vector<std::uint8_t>>& blocks) {
+    FollowSilence(recording, at);
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (!FindLoop(recording, at, blocks[i], position, kFade, 2 * blocks[i].size())) {
+            return testing::AssertionFailure() << "block " << i << " is not played exactly within "
+                                               << kFade << " bytes of " << at;
+        }
+        if (FollowLoop(recording, at, blocks[i], position) < 2 * blocks[i].size()) {
+            return testing::AssertionFailure() << "block " << i << " stops early, at " << at;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 }  // namespace tonvex

@@ -121,16 +121,11 @@ TEST_F(SdlDiskOutput, AfterEachChangeTheDevicePlaysTheNewBlockItselfWithinFiveMi
     }
     const auto recording = Recording();
     std::size_t at = 0;
-    FollowSilence(recording, at);
-    std::size_t position = 0;
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        ASSERT_TRUE(FindLoop(recording, at, blocks[i], position, kFade, 2 * blocks[i].size()))
-            << "block " << i << " is not played exactly within " << kFade << " bytes of " << at;
-        EXPECT_GE(FollowLoop(recording, at, blocks[i], position), 2 * blocks[i].size()) << i;
-    }
-    // The device closes at once at the end, wherever the tone is; that last step does not count.
-    const std::vector<std::uint8_t> played(recording.begin(),
-                                           recording.begin() + static_cast<long>(at));
+    ASSERT_TRUE(FollowBlocksInTurn(recording, at, blocks));
+    // The end fades out (at most kFade bytes) before the device closes.
+    const std::vector<std::uint8_t> played(
+        recording.begin(),
+        recording.begin() + static_cast<long>(std::min(at + kFade, recording.size())));
     EXPECT_LE(LargestStep(played, false), bound);
 }
 
