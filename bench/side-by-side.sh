@@ -12,12 +12,14 @@
 # wrong (a peer not heard, a dropout, the program not answering or ending badly); the speed
 # targets are reported, not asserted.
 #
-#   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--frames "F ..."]
+#   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--runs "R ..."]
 #                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--stall-tool P] [--latency-tool P]
 #
 #   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
-#   --frames     run Tonvex once per SDL device buffer (TONVEX_DEVICE_FRAMES; "default" = the
-#                program's own) to show the latency / dropout / CPU trade-off
+#   --runs       the Tonvex runs to make: "default" (the program as a user starts it: its
+#                PulseAudio back end here), "sdl" (its SDL2 back end through SDL's PulseAudio
+#                driver) and "sdl-N" (that with an N-frame device buffer, TONVEX_DEVICE_FRAMES),
+#                to show the latency / dropout / CPU trade-off; default "default"
 #   --build      build folder (default build/release; built if tonvex is missing); the other
 #                options name each program on its own (ctest passes them)
 # Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
@@ -31,7 +33,7 @@ source "$root/tests/e2e/lib/session.sh"
 source "$here/lib/bench-session.sh"
 bench_name=side-by-side
 
-hold=20 changes=60 sweep=60 frames_list=default build=$root/build/release
+hold=20 changes=60 sweep=60 runs_list=default build=$root/build/release
 tonvex="" bench_analyze="" bench_recorder="" stall_tool="" latency_tool=""
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -39,7 +41,7 @@ while [ $# -gt 0 ]; do
         --hold) hold=$2; shift ;;
         --changes) changes=$2; shift ;;
         --sweep) sweep=$2; shift ;;
-        --frames) frames_list=$2; shift ;;
+        --runs) runs_list=$2; shift ;;
         --build) build=$2; shift ;;
         --tonvex) tonvex=$2; shift ;;
         --analyzer) bench_analyze=$2; shift ;;
@@ -142,13 +144,18 @@ wait_for_trace() {
 
 latency_rows=()
 run_tonvex() {
-    local frames=$1 label=tonvex env_frames=()
-    if [ "$frames" != default ]; then
-        label="tonvex-$frames"
-        env_frames=(TONVEX_DEVICE_FRAMES="$frames")
-    fi
+    local run=$1 label=tonvex env_run=()
+    case "$run" in
+        default) ;;
+        sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
+        sdl-*)
+            label="tonvex-$run"
+            env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio TONVEX_DEVICE_FRAMES="${run#sdl-}")
+            ;;
+        *) bench_fail "unknown run $run (default, sdl or sdl-N)" ;;
+    esac
     trace="$E2E_ARTIFACTS/trace-$label.txt"
-    env TONVEX_TRACE_FILE="$trace" "${env_frames[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
+    env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
     local pid=$!
     register_pid "$pid" "$label"
     local main
@@ -251,7 +258,7 @@ run_tonvex() {
     [ "$lat_stalls" -gt 0 ] || faults=$((faults + breaks))
     [ "$sw_stalls" -gt 0 ] || faults=$((faults + sweep_glitches))
     # Other buffer sizes are a measured trade-off: their dropouts are findings, not failures.
-    [ "$faults" -eq 0 ] || [ "$frames" != default ] || dropouts_seen="$dropouts_seen $label:$faults"
+    [ "$faults" -eq 0 ] || [ "$run" != default ] || dropouts_seen="$dropouts_seen $label:$faults"
     stall_notes="$stall_notes $label:$((lat_in + sw_in))"
 }
 
@@ -262,8 +269,8 @@ idle_server_ms=$(($(server_cpu_ms) - idle_from))
 bench_step "no client: server ${idle_server_ms} ms over ${hold} s"
 
 dropouts_seen="" stall_notes=""
-for frames in $frames_list; do
-    run_tonvex "$frames"
+for run in $runs_list; do
+    run_tonvex "$run"
 done
 
 # sox: -r before -n, or it makes its own rate and resamples.
