@@ -41,9 +41,7 @@ step() { printf 'click-measure: %s\n' "$*" >&2; }
 for tool in "$tonvex" "$analyze" "$render"; do
     [ -x "$tool" ] || fail "$tool is not an executable (cmake --build --preset release)"
 done
-for tool in Xvfb openbox xdotool xwininfo pulseaudio parec od; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool xwininfo pulseaudio parec od || exit 1
 
 seconds_of() { awk -v n="$1" -v r="$rate" 'BEGIN { printf "%.6f", n / r }'; }
 
@@ -121,14 +119,9 @@ measure() {
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-clicks.XXXXXX)}"
 export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
-start_x11_session
-start_sound_session
 recording="$E2E_ARTIFACTS/clicks.u8"
-start_recorder "$recording"
-
-"$tonvex" >"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
-pid=$!
-register_pid "$pid" tonvex
+start_program_session "$tonvex" "$recording"
+pid=$E2E_PROGRAM_PID
 main=$(wait_for_window "$title" 60)
 read -r main_x main_y _ _ < <(window_geometry "$main")
 # The start tone settles; the first part begins once it is certainly heard.

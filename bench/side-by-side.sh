@@ -62,9 +62,7 @@ if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] |
     [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
     (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
 fi
-for tool in Xvfb openbox xdotool pulseaudio parec play speaker-test timeout; do
-    command -v "$tool" >/dev/null || bench_fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool pulseaudio parec play speaker-test timeout || exit 1
 trap 'printf "side-by-side: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 
 : "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-bench.XXXXXX)}"

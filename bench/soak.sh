@@ -42,9 +42,7 @@ stall_tool=${stall_tool:-$build/bench/tonvex-dropout-stalls}
 for program in "$tonvex" "$bench_analyze" "$bench_recorder" "$stall_tool"; do
     [ -x "$program" ] || bench_fail "$program is missing (build the release preset)"
 done
-for tool in Xvfb openbox xdotool pulseaudio parec; do
-    command -v "$tool" >/dev/null || bench_fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool pulseaudio parec || exit 1
 trap 'printf "soak: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 
 : "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-soak.XXXXXX)}"

@@ -60,23 +60,16 @@ click_at() {
     xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
 }
 
-for tool in Xvfb openbox xdotool xwininfo xprop import compare convert pulseaudio parec; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool xwininfo xprop import compare convert pulseaudio parec || exit 1
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
 export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
 rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
 
-start_x11_session
-start_sound_session
 recording="$E2E_ARTIFACTS/sound.u8"
-start_recorder "$recording"
-
-"$tonvex" >"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
-pid=$!
-register_pid "$pid" tonvex
+start_program_session "$tonvex" "$recording"
+pid=$E2E_PROGRAM_PID
 
 # Splash: topmost, no taskbar button, then gone for the main window.
 splash=$(wait_for_process_window "$pid" 248x95 60)

@@ -22,10 +22,8 @@ step() {
     printf 'harness-selftest: %s\n' "$*" >&2
 }
 
-for tool in Xvfb openbox xdotool xdpyinfo xprop xwininfo xmessage import identify \
-    pulseaudio pactl parec pacat sox timeout; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool xdpyinfo xprop xwininfo xmessage import identify \
+    pulseaudio pactl parec pacat sox timeout || exit 1
 [ -x "$analyze" ] || fail "analyzer $analyze is not an executable"
 
 

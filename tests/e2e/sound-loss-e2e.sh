@@ -31,23 +31,16 @@ click_at() {
     xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
 }
 
-for tool in Xvfb openbox xdotool xwininfo import pulseaudio parec; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps)"
-done
+require_tools Xvfb openbox xdotool xwininfo import pulseaudio parec || exit 1
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
 export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
 rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
 
-start_x11_session
-start_sound_session
 recording="$E2E_ARTIFACTS/sound.u8"
-start_recorder "$recording"
-
-"$tonvex" >"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
-pid=$!
-register_pid "$pid" tonvex
+start_program_session "$tonvex" "$recording"
+pid=$E2E_PROGRAM_PID
 main=$(wait_for_window "$title" 60)
 read -r main_x main_y _ _ < <(window_geometry "$main")
 

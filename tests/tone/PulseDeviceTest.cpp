@@ -123,12 +123,8 @@ TEST_F(PulseDeviceOutput, AReleasedBufferFadesIntoSilenceAndTheDeviceGoesOn) {
 
     const auto recording = RecordingFrom(start);
     std::size_t at = 0;
-    FollowSilence(recording, at);
+    ASSERT_TRUE(FollowLoopIntoSilence(recording, at, block, 3000, 3000));
     std::size_t position = 0;
-    ASSERT_TRUE(FindLoop(recording, at, block, position, kFade, 3000));
-    EXPECT_GE(FollowLoop(recording, at, block, position), 3000u);
-    at += kFade;
-    EXPECT_GE(FollowSilence(recording, at), 3000u);
     ASSERT_TRUE(FindLoop(recording, at, next, position, kFade, 2100));
 }
 

@@ -98,4 +98,29 @@ inline testing::AssertionResult FollowBlocksInTurn(
     return testing::AssertionSuccess();
 }
 
+// From `at` (past any silence): `block` looped, from some position, for at least `loopBytes`,
+// then, after at most kFade bytes of fade, at least `silenceBytes` of silence. Leaves `at` where
+// the silence ends.
+inline testing::AssertionResult FollowLoopIntoSilence(const std::vector<std::uint8_t>& recording,
+                                                      std::size_t& at,
+                                                      const std::vector<std::uint8_t>& block,
+                                                      std::size_t loopBytes,
+                                                      std::size_t silenceBytes) {
+    FollowSilence(recording, at);
+    std::size_t position = 0;
+    if (!FindLoop(recording, at, block, position, kFade, loopBytes)) {
+        return testing::AssertionFailure() << "the block is not played exactly from " << at;
+    }
+    const std::size_t looped = FollowLoop(recording, at, block, position);
+    if (looped < loopBytes) {
+        return testing::AssertionFailure() << "the block stops after " << looped << " bytes";
+    }
+    at += kFade;
+    const std::size_t silent = FollowSilence(recording, at);
+    if (silent < silenceBytes) {
+        return testing::AssertionFailure() << "only " << silent << " bytes of silence at " << at;
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace tonvex

@@ -145,13 +145,8 @@ TEST_F(SdlDiskOutput, AReleasedBufferFallsSilent) {
 
         const auto recording = Recording();
         std::size_t at = 0;
-        FollowSilence(recording, at);
-        std::size_t position = 0;
-        ASSERT_TRUE(FindLoop(recording, at, block, position, kFade, 3000));
-        EXPECT_GE(FollowLoop(recording, at, block, position), 3000u);
         // It fades out within kFade bytes of where the loop ends.
-        at += kFade;
-        EXPECT_GE(FollowSilence(recording, at), 3000u);
+        ASSERT_TRUE(FollowLoopIntoSilence(recording, at, block, 3000, 3000));
         EXPECT_EQ(at, recording.size());
     }
 }

@@ -14,6 +14,11 @@
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
 #   recording_position FILE         prints the bytes (= samples) recorded so far
 #   register_pid PID                adds a process to what stop_sessions ends
+#   require_tools TOOL...           fails naming the first tool that is not on PATH
+#   start_program_session PROGRAM FILE
+#                                   the X and sound sessions and a recorder into FILE, then PROGRAM
+#                                   in the background (its output in $E2E_ARTIFACTS/NAME.log, NAME
+#                                   its file name); sets E2E_PROGRAM_PID (a child of the caller)
 #   wait_for_samples FILE COUNT T   waits until the recording holds COUNT samples
 #   value_of KEY / within V LO HI   read the analyzer's key=value output, compare reals
 #   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
@@ -340,6 +345,32 @@ wait_for_samples() {
 
 register_pid() {
     _e2e_track "$1" "${2:-process}"
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            _e2e_fail "$tool is missing (run scripts/install-deps)"
+            return 1
+        fi
+    done
+}
+
+# Not in a subshell: the caller waits for the program's status itself.
+start_program_session() {
+    if [ $# -ne 2 ]; then
+        _e2e_fail "usage: start_program_session PROGRAM FILE"
+        return 1
+    fi
+    local program=$1 name
+    name=$(basename "$program")
+    start_x11_session || return 1
+    start_sound_session || return 1
+    start_recorder "$2" || return 1
+    "$program" >"$E2E_ARTIFACTS/$name.log" 2>&1 &
+    E2E_PROGRAM_PID=$!
+    register_pid "$E2E_PROGRAM_PID" "$name"
 }
 
 # Ends one process: TERM, up to 10 s to go, then KILL. Only ever by its own pid.
