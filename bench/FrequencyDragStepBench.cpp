@@ -2,6 +2,7 @@
 // value, through Change, RefreshTone, the synthesis and PlaySamples into the real SDL2 device
 // (disk driver, no real-time pacing), until the move handler returns.
 #include "slider/ucSlider.h"
+#include "sound/DefaultSoundDevice.h"
 #include "windows/frmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,8 @@ QPointF ThumbCentre(std::int32_t value) {
 
 void BM_FrequencyDragStep(benchmark::State& state) {
     const auto from = static_cast<std::int32_t>(state.range(0));
-    auto window = std::make_unique<tonvex::frmMain>();
+    auto window = std::make_unique<tonvex::frmMain>(
+        std::make_unique<tonvex::SoundOutput>(tonvex::MakeDefaultSoundDevice()));
     window->Show();
     tonvex::ucSlider& slider = window->slidFreq();
     slider.SetValue(from);

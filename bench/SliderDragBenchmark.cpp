@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "platform/Picture.h"
-#include "platform/PropertyBag.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
+#include "store/Picture.h"
+#include "store/PropertyBag.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "sound/DefaultSoundDevice.h"
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<tonvex::SoundOutput> OpenRealTimeOutput() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     unsetenv("SDL_DISKAUDIODELAY");
-    auto output = std::make_unique<tonvex::SoundOutput>();
+    auto output = std::make_unique<tonvex::SoundOutput>(tonvex::MakeDefaultSoundDevice());
     output->OpenSoundOutput(0);
     return output;
 }

@@ -53,10 +53,10 @@ while [ $# -gt 0 ]; do
     shift
 done
 tonvex=${tonvex:-$build/tonvex}
-bench_analyze=${bench_analyze:-$build/tests/e2e/tone-analyze/tonvex-tone-analyze}
-bench_recorder=${bench_recorder:-$build/bench/tonvex-stamped-recorder}
-stall_tool=${stall_tool:-$build/bench/tonvex-dropout-stalls}
-latency_tool=${latency_tool:-$build/bench/tonvex-change-latency}
+bench_analyze=${bench_analyze:-$build/tools/measure/tonvex-tone-analyze}
+bench_recorder=${bench_recorder:-$build/tools/measure/tonvex-stamped-recorder}
+stall_tool=${stall_tool:-$build/tools/measure/tonvex-dropout-stalls}
+latency_tool=${latency_tool:-$build/tools/measure/tonvex-change-latency}
 if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] ||
     [ ! -x "$stall_tool" ]; then
     [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
@@ -115,7 +115,7 @@ hold_tone() {
 }
 
 # dropouts_outside FROM TO: dropouts of FROM..TO not inside a stall of the sound server itself
-# (which starves every stream; bench/DropoutStalls.cpp); prints "outside in_stalls stalls".
+# (which starves every stream; tools/measure/DropoutStalls.cpp); prints "outside in_stalls stalls".
 dropouts_outside() {
     local out
     out=$("$stall_tool" "$bench_recording" "$1" "$2")

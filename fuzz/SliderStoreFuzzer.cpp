@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "platform/RuntimeError.h"
-#include "platform/StoredForm.h"
-#include "platform/StoredFormError.h"
+#include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
+#include "store/StoredForm.h"
+#include "store/StoredFormError.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/PropertyBag.h"
-#include "platform/StoredForm.h"
-#include "platform/StoredFormError.h"
+#include "store/PropertyBag.h"
+#include "store/StoredForm.h"
+#include "store/StoredFormError.h"
 
 namespace {
 

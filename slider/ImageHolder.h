@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Picture.h"
 #include "slider/SliderGeometry.h"
+#include "store/Picture.h"
 
 namespace tonvex::slider {
 

@@ -1,8 +1,8 @@
 #include "slider/SliderGeometry.h"
 
-#include "platform/Rounding.h"
-#include "platform/RuntimeError.h"
-#include "platform/SkipOnFailure.h"
+#include "core/Rounding.h"
+#include "core/RuntimeError.h"
+#include "slider/SkipOnFailure.h"
 
 namespace tonvex::slider {
 namespace {

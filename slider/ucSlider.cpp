@@ -1,11 +1,11 @@
 #include "slider/ucSlider.h"
 
-#include "platform/PointerShapes.h"
-#include "platform/Rounding.h"
-#include "platform/RuntimeError.h"
-#include "platform/SkipOnFailure.h"
-#include "platform/SystemColors.h"
-#include "platform/Twips.h"
+#include "core/Rounding.h"
+#include "core/RuntimeError.h"
+#include "desktop/PointerShapes.h"
+#include "desktop/SystemColors.h"
+#include "desktop/Twips.h"
+#include "slider/SkipOnFailure.h"
 #include "slider/ucSliderTip.h"
 
 namespace tonvex {

@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/Picture.h"
-#include "platform/PropertyBag.h"
 #include "slider/ImageHolder.h"
 #include "slider/SliderGeometry.h"
+#include "store/Picture.h"
+#include "store/PropertyBag.h"
 
 namespace tonvex {
 

@@ -2,11 +2,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/EdgeDrawing.h"
-#include "platform/Rounding.h"
-#include "platform/RuntimeError.h"
-#include "platform/SkipOnFailure.h"
-#include "platform/SystemColors.h"
+#include "core/Rounding.h"
+#include "core/RuntimeError.h"
+#include "desktop/EdgeDrawing.h"
+#include "desktop/SystemColors.h"
+#include "slider/SkipOnFailure.h"
 #include "slider/SliderBackground.h"
 #include "slider/ucSlider.h"
 

@@ -1,8 +1,8 @@
 // ucSlider's pointer handling: press on or beside the thumb, drag, release.
 #include <QMouseEvent>
 
-#include "platform/Rounding.h"
-#include "platform/SkipOnFailure.h"
+#include "core/Rounding.h"
+#include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 

@@ -1,8 +1,8 @@
 // ucSlider's ShowTip: fills, places and shows the shared value tip beside the thumb.
-#include "platform/Rounding.h"
-#include "platform/SkipOnFailure.h"
-#include "platform/WindowPlacement.h"
-#include "platform/WindowStacking.h"
+#include "core/Rounding.h"
+#include "desktop/WindowPlacement.h"
+#include "desktop/WindowStacking.h"
+#include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 

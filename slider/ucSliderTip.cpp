@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "platform/SubstituteFonts.h"
-#include "platform/SystemColors.h"
+#include "desktop/SubstituteFonts.h"
+#include "desktop/SystemColors.h"
 
 namespace tonvex {
 namespace {

@@ -1,6 +1,6 @@
 #include "tone/ReadoutText.h"
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace tonvex {
 

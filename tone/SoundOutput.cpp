@@ -3,12 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "platform/DefaultSoundDevice.h"
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace tonvex {
-
-SoundOutput::SoundOutput() : SoundOutput(MakeDefaultSoundDevice()) {}
 
 SoundOutput::SoundOutput(std::unique_ptr<SoundDevice> device) : device_(std::move(device)) {}
 

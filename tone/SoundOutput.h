@@ -4,21 +4,19 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SoundBuffer.h"
-#include "platform/SoundDevice.h"
-#include "platform/SoundFormat.h"
+#include "sound/SoundBuffer.h"
+#include "sound/SoundDevice.h"
+#include "sound/SoundFormat.h"
 #include "tone/PlaybackTrace.h"
 
-// Keeps the tone's sample block playing in an endless loop on the default playback device.
+// Keeps the tone's sample block playing in an endless loop on the device it was given.
 // GUI thread only. Every device failure raises RuntimeError(SoundDeviceFailure, reason); none
 // is handled here. Destroying the object releases the buffer (silence) and then the device.
 namespace tonvex {
 
 class SoundOutput {
   public:
-    // The real device layer: PulseAudio or SDL2, whichever MakeDefaultSoundDevice chooses.
-    SoundOutput();
-    // Any device layer; for policy tests.
+    // Plays through the device it is given: the program's start-up builds the real one.
     explicit SoundOutput(std::unique_ptr<SoundDevice> device);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;

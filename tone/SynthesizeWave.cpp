@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Rounding.h"
-#include "platform/RuntimeError.h"
+#include "core/Rounding.h"
+#include "core/RuntimeError.h"
 
 namespace tonvex {
 namespace {

@@ -7,9 +7,10 @@
 
 namespace tonvex {
 
-// The program's start-up window, not yet loaded. Its close creates, loads and shows the one main
-// window and hands it to `mainWindow`, which must outlive the event loop (the sound is released
-// when it is destroyed). The splash deletes itself when closed.
+// The program's start-up window, not yet loaded, and the one place that builds the sound device:
+// its close builds the device, creates, loads and shows the one main window and hands it to
+// `mainWindow`, which must outlive the event loop (the sound is released when it is destroyed).
+// The splash deletes itself when closed.
 frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow);
 
 }  // namespace tonvex

@@ -1,6 +1,6 @@
 #include "windows/clsOnTop.h"
 
-#include "platform/WindowStacking.h"
+#include "desktop/WindowStacking.h"
 
 namespace tonvex {
 

@@ -24,7 +24,7 @@ class ucSlider;
 class frmMain : public QWidget, private ToneControls {
     Q_OBJECT
   public:
-    explicit frmMain(std::unique_ptr<SoundOutput> output = std::make_unique<SoundOutput>());
+    explicit frmMain(std::unique_ptr<SoundOutput> output);
     ~frmMain() override;
 
     void Show();

@@ -1,6 +1,6 @@
 #include "windows/frmSplash.h"
 
-#include "platform/WindowStacking.h"
+#include "desktop/WindowStacking.h"
 #include "windows/ProgramIcon.h"
 
 #include <QCloseEvent>

@@ -1,5 +1,5 @@
-#include "platform/DisplayPlatform.h"
 #include "windows/Application.h"
+#include "windows/DisplayPlatform.h"
 #include "windows/StartUp.h"
 
 #include <cstdlib>

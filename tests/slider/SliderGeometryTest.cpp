@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace tonvex::slider {
 namespace {

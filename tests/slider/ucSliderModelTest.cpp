@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/RuntimeError.h"
-#include "platform/StoredForm.h"
-#include "platform/StoredFormError.h"
+#include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
+#include "store/StoredForm.h"
+#include "store/StoredFormError.h"
 #include "tests/slider/SliderTestSupport.h"
 
 namespace tonvex {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/SystemColors.h"
+#include "desktop/SystemColors.h"
 #include "slider/SliderBackground.h"
 #include "slider/ucSlider.h"
 #include "tests/slider/SliderTestSupport.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 #include "tests/slider/SliderTestSupport.h"

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "platform/SystemColors.h"
+#include "desktop/SystemColors.h"
 #include "slider/SliderGeometry.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SoundDevice.h"
+#include "sound/SoundDevice.h"
 
 #include <functional>
 #include <memory>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "tests/support/RecordingSoundDevice.h"
 #include "tone/SoundOutput.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 namespace tonvex {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <set>
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "tone/FrequencyMapping.h"
 
 namespace tonvex {

@@ -1,7 +1,8 @@
 #include "windows/frmMain.h"
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
+#include "sound/DefaultSoundDevice.h"
 #include "tests/support/RecordingSoundDevice.h"
 #include "tests/windows/DiskAudio.h"
 #include "tests/windows/MainWindowEvents.h"
@@ -140,7 +141,7 @@ TEST(frmMain, StartState) {
 
 TEST(frmMain, TheRealDevicePlaysWhatTheControlsSay) {
     const DiskAudio audio("main-window");
-    frmMain w;
+    frmMain w(std::make_unique<SoundOutput>(MakeDefaultSoundDevice()));
     w.Show();
     EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, false, 1.0f)));
     Click(w.imgSquare());

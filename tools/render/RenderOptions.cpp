@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 #include "tone/FrequencyMapping.h"
 
 namespace tonvex {

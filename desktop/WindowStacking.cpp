@@ -1,0 +1,135 @@
+#include "desktop/WindowStacking.h"
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace tonvex {
+namespace {
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+    const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+    if (reply == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    const xcb_atom_t atom = reply->atom;
+    free(reply);
+    return atom;
+}
+
+std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, xcb_window_t window,
+                                   xcb_atom_t netWmState) {
+    std::vector<xcb_atom_t> atoms;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024),
+        nullptr);
+    if (reply == nullptr) {
+        return atoms;
+    }
+    if (reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return atoms;
+}
+
+}  // namespace
+
+bool SetWindowTopMost(WId window, bool topMost) {
+    QWidget* widget = QWidget::find(window);
+    if (widget == nullptr || !widget->isWindow()) {
+        return false;
+    }
+    Qt::WindowFlags flags = widget->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topMost);
+    // QWidget::setWindowFlags would hide the window; the native window takes the flag in place
+    // (and tells the window manager at once when mapped, or at the next map when not).
+    widget->overrideWindowFlags(flags);
+    if (QWindow* handle = widget->windowHandle()) {
+        handle->setFlags(flags);
+    }
+    return true;
+}
+
+void HideFromTaskbar(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    QWindow* handle = window.windowHandle();
+    if (connection == nullptr || handle == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    const xcb_atom_t netWmState = InternAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
+        return;
+    }
+    // Qt 6.4 replaces the whole property when it maps the window, so the state is written after
+    // the map request: straight into the property, for a window manager that has not read it
+    // yet, and as the client message managed windows need.
+    std::vector<xcb_atom_t> atoms = NetWmState(connection, id, netWmState);
+    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) == atoms.end()) {
+        atoms.push_back(skipTaskbar);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = netWmState;
+    message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
+    message.data.data32[1] = skipTaskbar;
+    message.data.data32[3] = 1;  // source: an ordinary application
+    xcb_window_t root = XCB_WINDOW_NONE;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr)) {
+        root = tree->root;
+        free(tree);
+    }
+    if (root != XCB_WINDOW_NONE) {
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
+bool IsHiddenFromTaskbar(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    QWindow* handle = window.windowHandle();
+    if (connection == nullptr || handle == nullptr) {
+        return false;
+    }
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    const std::vector<xcb_atom_t> atoms =
+        NetWmState(connection, id, InternAtom(connection, "_NET_WM_STATE"));
+    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    return std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end();
+}
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->geometry();
+    const QRect frame = window.frameGeometry();
+    window.move(available.center() - frame.center() + window.pos());
+}
+
+}  // namespace tonvex

@@ -1,0 +1,59 @@
+#include "sound/Playback.h"
+
+namespace tonvex {
+
+class Playback::ChangeScope {
+  public:
+    explicit ChangeScope(Playback& playback) : playback_(playback) { playback_.LockForChange(); }
+    ~ChangeScope() { playback_.UnlockAfterChange(); }
+    ChangeScope(const ChangeScope&) = delete;
+    ChangeScope& operator=(const ChangeScope&) = delete;
+
+  private:
+    Playback& playback_;
+};
+
+void Playback::BufferCreated() {
+    ++unplayedBuffers_;
+}
+
+void Playback::Play(const std::uint8_t* samples, std::size_t length, bool firstPlay) {
+    if (firstPlay) {
+        --unplayedBuffers_;
+    }
+    if (!IsOpen()) {
+        return;
+    }
+    ChangeScope change(*this);
+    mixer_.Play(samples, length);
+}
+
+void Playback::Release(const std::uint8_t* samples, bool played) {
+    if (!played) {
+        --unplayedBuffers_;
+    }
+    if (!IsOpen()) {
+        return;
+    }
+    ChangeScope change(*this);
+    if (!played) {
+        if (unplayedBuffers_ == 0) {
+            mixer_.EndHandOver();
+        }
+    } else if (unplayedBuffers_ > 0) {
+        mixer_.HandOver(samples);
+    } else {
+        mixer_.Stop(samples);
+    }
+}
+
+void Playback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
+    if (!IsOpen()) {
+        mixer_.Overwrite(target, data);
+        return;
+    }
+    ChangeScope change(*this);
+    mixer_.Overwrite(target, data);
+}
+
+}  // namespace tonvex

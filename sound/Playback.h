@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "sound/LoopMixer.h"
+
+// What a sound device's buffers talk to: the mixer the device's output is made from and the
+// policy between buffers (a released buffer hands over to one that is about to play). A back
+// end supplies the lock its output thread takes, and may replace output it has queued but not
+// yet played around each change (PulsePlayback). Shared (std::shared_ptr) by the device and its
+// buffers. GUI thread only; the back end's own thread only ever calls the mixer's Fill.
+namespace tonvex {
+
+class Playback {
+  public:
+    Playback() = default;
+    virtual ~Playback() = default;
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    virtual bool IsOpen() const = 0;
+    // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: ...") once the back
+    // end has lost its sound server or device.
+    virtual void ThrowIfLost() const = 0;
+
+    // A buffer was created that has not played yet. While one exists, releasing the sounding
+    // buffer hands over to it: the old sound goes on until the new one plays, and fades into
+    // it, so the gap between the two steps is never silent.
+    void BufferCreated();
+    // firstPlay: the buffer had not played before (BufferCreated counted it).
+    void Play(const std::uint8_t* samples, std::size_t length, bool firstPlay);
+    // The buffer's bytes are about to go; played: it had played (else BufferCreated counted it).
+    void Release(const std::uint8_t* samples, bool played);
+    // Each of the above changes the mixer under the lock, copying at most the block and one
+    // crossfade's worth of samples.
+    void Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data);
+
+  protected:
+    // Around every change of the mixer while the device is open: Lock takes the lock the
+    // output thread holds while it fills, Unlock releases it. A back end that queues output
+    // ahead takes back what it can in Lock (LoopMixer::Rewind) and sends the changed output in
+    // Unlock, so a change is heard soon after it is made.
+    virtual void LockForChange() = 0;
+    virtual void UnlockAfterChange() = 0;
+
+    LoopMixer mixer_;
+
+  private:
+    class ChangeScope;
+    int unplayedBuffers_ = 0;
+};
+
+}  // namespace tonvex

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <pulse/pulseaudio.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sound/Playback.h"
+
+// The sound device on a PulseAudio server (PipeWire's too): one playback stream, 8-bit unsigned
+// mono 44100 Hz, fed from the mixer on libpulse's own thread. The stream keeps
+// QueueSchedule::kAheadSamples queued, topped up every QueueSchedule::kTopUpMs, so the program
+// wakes rarely; each change replaces the queued samples from just ahead of the sink on, so it
+// is heard within a few milliseconds all the same.
+// Shared (std::shared_ptr) by the device, its buffers and the thread that closes it. GUI thread
+// for every member; libpulse's thread runs the callbacks, under its lock, which the GUI side
+// takes for every change (the callbacks never block inside it).
+namespace tonvex {
+
+class PulsePlayback : public Playback {
+  public:
+    // How long connecting and opening the stream may take before they count as failed.
+    static constexpr std::chrono::milliseconds kStartBound{3000};
+
+    PulsePlayback() = default;
+    ~PulsePlayback() override;
+
+    // Connects to the default server (PULSE_SERVER and the user's client.conf say which),
+    // without starting one. Raises RuntimeError(SoundDeviceFailure) with the server's reason.
+    void Connect();
+    bool IsConnected() const { return context_ != nullptr; }
+    // The playback stream on the default sink; plays silence from the moment it is ready.
+    void OpenStream();
+    bool IsOpen() const override { return streaming_ && !closing_; }
+    void ThrowIfLost() const override;
+
+    // Fades the output out and lets the fade be played (at most a tenth of a second), then
+    // ends the stream and the connection on a helper thread, waiting at most `bound`.
+    static void CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
+                            std::chrono::milliseconds bound);
+
+  protected:
+    void LockForChange() override;
+    void UnlockAfterChange() override;
+
+  private:
+    // A power of two above the queue, so positions map to it by a mask.
+    static constexpr std::size_t kRingSamples = 32768;
+
+    static void OnContextState(pa_context* context, void* self);
+    static void OnStreamState(pa_stream* stream, void* self);
+    static void OnTopUp(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
+                        void* self);
+    static void OnTiming(pa_stream* stream, int success, void* self);
+    static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
+                           void* self);
+
+    // Waits (lock held) until ready() or the state callbacks report failure or kStartBound
+    // passes; raises with `what` on failure.
+    template <typename Ready>
+    void WaitUntil(Ready ready, const char* what);
+    [[noreturn]] void ThrowFailure(const std::string& what) const;
+    void NoteLost(const char* how, int error);
+
+    // Lock held. The sample the sink plays now and how many it has taken beyond it, once the
+    // server has reported its timing.
+    std::optional<std::int64_t> PlayedSample() const;
+    std::int64_t SinkQueuedSamples() const;
+    // libpulse's thread: renders and sends up to QueueSchedule::kAheadSamples ahead.
+    void TopUp();
+    // Renders [from, to) from the mixer into the ring (nothing is sent).
+    void Render(std::int64_t from, std::int64_t to);
+    // Sends ring samples [from, to) to be played at those positions.
+    void Send(std::int64_t from, std::int64_t to);
+    void Disconnect();
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    pa_time_event* topUp_ = nullptr;
+    bool failed_ = false;  // a start-up step failed (state callbacks), lock held
+    bool deadlinePassed_ = false;
+    bool timingKnown_ = false;
+    bool streaming_ = false;  // the stream was opened (GUI thread)
+    // Set under the lock by the GUI thread; libpulse's thread then sends nothing more.
+    bool closing_ = false;
+    std::atomic<bool> lost_{false};
+    std::string lostReason_;  // written before lost_ is set, read after
+    std::int64_t written_ = 0;
+    std::int64_t changeAt_ = 0;                      // between LockForChange and UnlockAfterChange
+    std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
+    std::array<std::uint8_t, kRingSamples> changed_{};
+};
+
+}  // namespace tonvex

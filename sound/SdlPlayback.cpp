@@ -1,0 +1,141 @@
+#include "sound/SdlPlayback.h"
+
+#include <string>
+#include <thread>
+
+#include "core/RuntimeError.h"
+#include "sound/RunWithin.h"
+
+namespace tonvex {
+namespace {
+
+[[noreturn]] void ThrowSdlFailure(const char* what) {
+    throw RuntimeError(ErrorNumber::SoundDeviceFailure, std::string(what) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+class SdlPlayback::DeviceLock {
+  public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+  private:
+    SDL_AudioDeviceID device_;
+};
+
+void SdlPlayback::InitializeAudio() {
+    if (audioInitialized_) {
+        return;
+    }
+    // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
+    // nobody here reads, so the program could no longer be stopped by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ThrowSdlFailure("starting SDL audio failed");
+    }
+    audioInitialized_ = true;
+}
+
+void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
+    if (!audioInitialized_) {
+        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                           "opening the default playback device failed: SDL audio is not started");
+    }
+    if (device_ != 0) {
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_U8;
+    wanted.channels = 1;
+    wanted.samples = deviceFrames;
+    wanted.callback = &SdlPlayback::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
+    // sees exactly this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        ThrowSdlFailure("opening the default playback device failed");
+    }
+    deviceFrames_ = obtained.samples;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlPlayback::ThrowIfLost() const {
+    if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
+        return;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                       std::string("the sound device was lost: SDL's ") +
+                           (driver != nullptr ? driver : "audio") +
+                           " back end stopped it (the sound server is gone or refused it)");
+}
+
+void SdlPlayback::LockForChange() {
+    SDL_LockAudioDevice(device_);
+}
+
+void SdlPlayback::UnlockAfterChange() {
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
+                              std::chrono::milliseconds bound) {
+    if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
+        return;
+    }
+    if (playback->device_ != 0) {
+        playback->FadeOutBeforeClosing();
+        // The callback never blocks inside the lock, so this cannot hang; afterwards the
+        // callback references no buffer, whatever happens to the close.
+        DeviceLock lock(playback->device_);
+        playback->mixer_.StopAll();
+    }
+    playback->closing_ = true;
+    RunWithin(
+        [keep = playback] {
+            if (keep->device_ != 0) {
+                SDL_CloseAudioDevice(keep->device_);
+            }
+            if (keep->audioInitialized_) {
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        },
+        bound);
+}
+
+void SdlPlayback::FadeOutBeforeClosing() {
+    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
+        return;
+    }
+    {
+        DeviceLock lock(device_);
+        mixer_.FadeOut();
+    }
+    // The fade is played once the callback has filled two device buffers beyond it (SDL's and
+    // the back end's); a stalled device is not waited for long.
+    const std::size_t played = LoopMixer::kCrossfadeSamples + 2 * std::size_t{deviceFrames_};
+    const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            DeviceLock lock(device_);
+            if (mixer_.RewindLimit() + LoopMixer::kCrossfadeSamples >= played) {
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {
+    static_cast<SdlPlayback*>(userdata)->mixer_.Fill(stream, static_cast<std::size_t>(length));
+}
+
+}  // namespace tonvex

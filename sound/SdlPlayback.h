@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "sound/Playback.h"
+
+// The SDL side of the sound device: the audio subsystem, the opened device and the mixer its
+// callback reads. Shared (std::shared_ptr) by the device and its buffers, and by the thread
+// that closes it, so a close that never returns cannot leave the callback on freed memory.
+// GUI thread for every member except Callback (SDL's audio thread).
+namespace tonvex {
+
+class SdlPlayback : public Playback {
+  public:
+    SdlPlayback() = default;
+
+    // SDL's audio subsystem; SDL_AUDIODRIVER picks the back end.
+    void InitializeAudio();
+    // SDL's default playback device, 8-bit unsigned mono 44100 Hz exactly as asked (SDL
+    // converts if the hardware differs), deviceFrames samples per callback. Plays silence
+    // from the moment it opens.
+    void OpenDefaultDevice(std::uint16_t deviceFrames);
+    bool IsOpen() const override { return device_ != 0 && !closing_; }
+    // Raises once SDL has stopped the open device: its back end lost the sound server. SDL
+    // reports that in the device's status, which needs no event loop.
+    void ThrowIfLost() const override;
+
+    // Fades the output out (waiting at most kFadeOutBound for the fade to be played), then
+    // closes the device and ends the audio subsystem on a helper thread,
+    // waiting at most `bound`. SDL_CloseAudioDevice has been seen to block forever (a suspended
+    // PulseAudio sink); the thread is then left behind, holding this object, and the
+    // program goes on to its end.
+    static void CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
+                            std::chrono::milliseconds bound);
+    static constexpr std::chrono::milliseconds kFadeOutBound{150};
+
+  protected:
+    // SDL_LockAudioDevice: the callback never runs during a change.
+    void LockForChange() override;
+    void UnlockAfterChange() override;
+
+  private:
+    class DeviceLock;
+    static void SDLCALL Callback(void* userdata, Uint8* stream, int length);
+    void FadeOutBeforeClosing();
+
+    bool audioInitialized_ = false;
+    bool closing_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    std::uint16_t deviceFrames_ = 0;  // samples per callback, as SDL granted them
+};
+
+}  // namespace tonvex

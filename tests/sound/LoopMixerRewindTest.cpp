@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sound/LoopMixer.h"
+
+// A device that queues output ahead takes back what is not played yet and makes the change
+// there. That must sound exactly as if the change had been made at that earlier sample.
+namespace tonvex {
+namespace {
+
+constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
+
+std::vector<std::uint8_t> Ramp(std::size_t length, std::uint8_t from) {
+    std::vector<std::uint8_t> block(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        block[i] = static_cast<std::uint8_t>(from + i % 97);
+    }
+    return block;
+}
+
+std::vector<std::uint8_t> Fill(LoopMixer& mixer, std::size_t length) {
+    std::vector<std::uint8_t> stream(length, 0);
+    mixer.Fill(stream.data(), stream.size());
+    return stream;
+}
+
+// The blocks one mixer plays; each mixer has its own, since a rewrite changes them.
+struct Blocks {
+    std::vector<std::uint8_t> old = Ramp(4062, 20);
+    std::vector<std::uint8_t> next = Ramp(3041, 140);
+};
+
+enum class Setup { Playing, HandedOver, ThreeSampleBlock };
+enum class Step { None, Successor, Rewrite, Release, EndHandOver };
+
+struct RewindCase {
+    const char* name;
+    Setup setup;
+    std::size_t ahead;  // samples produced since the setup
+    std::size_t back;   // rewind asked for
+    std::size_t taken;  // rewind that may happen (RewindLimit)
+    Step step;
+};
+
+void Begin(LoopMixer& mixer, Blocks& blocks, Setup setup) {
+    if (setup == Setup::ThreeSampleBlock) {
+        blocks.old = {40, 90, 200};
+    }
+    mixer.Play(blocks.old.data(), blocks.old.size());
+    Fill(mixer, 1500);
+    if (setup == Setup::HandedOver) {
+        mixer.HandOver(blocks.old.data());
+    }
+}
+
+void Apply(LoopMixer& mixer, Blocks& blocks, Step step) {
+    switch (step) {
+        case Step::None:
+            break;
+        case Step::Successor:
+            mixer.HandOver(blocks.old.data());
+            mixer.Play(blocks.next.data(), blocks.next.size());
+            break;
+        case Step::Rewrite:
+            mixer.Overwrite(blocks.old.data(), Ramp(blocks.old.size(), 70));
+            break;
+        case Step::Release:
+            mixer.Stop(blocks.old.data());
+            break;
+        case Step::EndHandOver:
+            mixer.EndHandOver();
+            break;
+    }
+}
+
+class LoopMixerRewind : public testing::TestWithParam<RewindCase> {};
+
+TEST_P(LoopMixerRewind, AChangeAfterARewindSoundsAsIfMadeThatMuchEarlier) {
+    const RewindCase c = GetParam();
+    // Long enough to pass a hold's end and several loops of every block.
+    const std::size_t listen = LoopMixer::kHoldLimit + 3 * 4062;
+
+    LoopMixer reference;
+    Blocks referenceBlocks;
+    Begin(reference, referenceBlocks, c.setup);
+    const auto played = Fill(reference, c.ahead - c.taken);
+    Apply(reference, referenceBlocks, c.step);
+    const auto expected = Fill(reference, listen);
+
+    LoopMixer rewound;
+    Blocks blocks;
+    Begin(rewound, blocks, c.setup);
+    const auto ahead = Fill(rewound, c.ahead);
+    EXPECT_TRUE(std::equal(played.begin(), played.end(), ahead.begin()));
+    // Steady output since the last change: the setup's Play, or the hand-over.
+    const std::size_t steady = (c.setup == Setup::HandedOver ? 0 : 1500) + c.ahead - kFade;
+    EXPECT_EQ(rewound.RewindLimit(), steady);
+    rewound.Rewind(c.back);
+    Apply(rewound, blocks, c.step);
+    EXPECT_EQ(Fill(rewound, listen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoopMixerRewind,
+    testing::Values(
+        RewindCase{"successor", Setup::Playing, 3000, 1234, 1234, Step::Successor},
+        RewindCase{"rewrite", Setup::Playing, 3000, 2999, 2999, Step::Rewrite},
+        RewindCase{"release", Setup::Playing, 500, 400, 400, Step::Release},
+        RewindCase{"nothing_changes", Setup::Playing, 3000, 3000, 3000, Step::None},
+        RewindCase{"wraps_a_short_block", Setup::ThreeSampleBlock, 2000, 1001, 1001,
+                   Step::Successor},
+        // Handed over: the hold's end stays where it was, and the successor can come earlier.
+        RewindCase{"hold_goes_on", Setup::HandedOver, 3000, 2500, 2500, Step::None},
+        RewindCase{"hold_then_successor", Setup::HandedOver, 2000, 1500, 1500, Step::Successor},
+        RewindCase{"hold_then_end", Setup::HandedOver, 2000, 1779, 1779, Step::EndHandOver},
+        // Never before the hand-over (the released bytes are gone).
+        RewindCase{"not_before_the_hand_over", Setup::HandedOver, 600, 5000, 600 - kFade,
+                   Step::Successor}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// After a change, nothing can be taken back until its crossfade has been produced: a rewind
+// never lands inside a fade, whose source is gone.
+TEST(LoopMixerRewind, NothingIsTakenBackBeforeTheLastChangesCrossfadeIsOver) {
+    LoopMixer mixer;
+    const auto block = Ramp(1000, 10);
+    mixer.Play(block.data(), block.size());
+    EXPECT_EQ(mixer.RewindLimit(), 0u);
+    Fill(mixer, kFade);
+    EXPECT_EQ(mixer.RewindLimit(), 0u);
+    Fill(mixer, 50);
+    EXPECT_EQ(mixer.RewindLimit(), 50u);
+    mixer.Rewind(80);  // more than allowed: only 50
+    EXPECT_EQ(mixer.RewindLimit(), 0u);
+    EXPECT_EQ(Fill(mixer, 1), std::vector<std::uint8_t>{block[kFade]});
+}
+
+}  // namespace
+}  // namespace tonvex

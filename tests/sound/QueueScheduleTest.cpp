@@ -1,0 +1,54 @@
+#include "sound/QueueSchedule.h"
+
+#include <gtest/gtest.h>
+
+namespace tonvex {
+namespace {
+
+constexpr std::int64_t kAhead = QueueSchedule::kAheadSamples;
+constexpr std::int64_t kLead = QueueSchedule::kLeadSamples;
+
+TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropout) {
+    struct Row {
+        const char* name;
+        std::int64_t played, sinkQueued, written;
+        std::int64_t from, to;
+    };
+    const Row rows[] = {
+        {"start", 0, 0, 0, 0, kAhead},
+        {"tops_up", 10000, 300, 10000 + kAhead - 1700, 10000 + kAhead - 1700, 10000 + kAhead},
+        {"already_full", 10000, 300, 10000 + kAhead + 5, 10000 + kAhead + 5, 10000 + kAhead + 5},
+        // The sink took everything sent: the queue starts just ahead of what it took.
+        {"after_a_dropout", 20000, 300, 19000, 20300 + kLead, 20000 + kAhead},
+        {"reported_negative", 20000, -5, 19000, 20000 + kLead, 20000 + kAhead},
+    };
+    for (const Row& row : rows) {
+        const auto span = QueueSchedule::TopUp(row.played, row.sinkQueued, row.written);
+        EXPECT_EQ(span.from, row.from) << row.name;
+        EXPECT_EQ(span.to, row.to) << row.name;
+    }
+}
+
+TEST(QueueSchedule, AChangeReplacesFromJustAheadOfTheSinkWithinWhatTheMixerCanTakeBack) {
+    struct Row {
+        const char* name;
+        std::int64_t played, sinkQueued, written;
+        std::size_t rewindLimit;
+        std::int64_t at;
+    };
+    const Row rows[] = {
+        {"ahead_of_the_sink", 10000, 441, 15000, 20000, 10441 + kLead},
+        {"mixer_allows_less", 10000, 441, 15000, 1000, 14000},
+        {"nothing_to_take_back", 10000, 441, 15000, 0, 15000},
+        {"sink_took_it_all", 10000, 6000, 15000, 20000, 15000},
+        {"reported_negative", 10000, -10, 15000, 20000, 10000 + kLead},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(QueueSchedule::ChangeAt(row.played, row.sinkQueued, row.written, row.rewindLimit),
+                  row.at)
+            << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace tonvex

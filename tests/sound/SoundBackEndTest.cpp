@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/RuntimeError.h"
+#include "sound/DefaultSoundDevice.h"
+#include "sound/PulseSoundDevice.h"
+#include "sound/SdlSoundDevice.h"
+
+namespace tonvex {
+namespace {
+
+TEST(SoundBackEnd, IsChosenByTonvexSoundThenBySdlsDriverElseAutomatically) {
+    struct Row {
+        const char* tonvexSound;
+        const char* sdlDriver;
+        SoundBackEnd chosen;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, SoundBackEnd::Automatic}, {"", "", SoundBackEnd::Automatic},
+        {"pulse", nullptr, SoundBackEnd::Pulse},     {"pulse", "disk", SoundBackEnd::Pulse},
+        {"sdl", nullptr, SoundBackEnd::Sdl},         {nullptr, "disk", SoundBackEnd::Sdl},
+        {"oss", nullptr, SoundBackEnd::Automatic},   {"oss", "alsa", SoundBackEnd::Sdl},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ChosenSoundBackEnd(row.tonvexSound, row.sdlDriver), row.chosen)
+            << (row.tonvexSound ? row.tonvexSound : "(unset)") << " / "
+            << (row.sdlDriver ? row.sdlDriver : "(unset)");
+    }
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            hadOld_ = true;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        if (hadOld_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+// No server: the program falls back to SDL; asked for PulseAudio, it says why it cannot.
+TEST(SoundBackEnd, WithoutAServerTheProgramUsesSdlOrSaysWhyNot) {
+    const ScopedEnvironment server("PULSE_SERVER", "unix:/nonexistent/tonvex-test/native");
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", nullptr);
+    {
+        const ScopedEnvironment automatic("TONVEX_SOUND", nullptr);
+        const auto device = MakeDefaultSoundDevice();
+        EXPECT_NE(dynamic_cast<SdlSoundDevice*>(device.get()), nullptr);
+    }
+    const ScopedEnvironment pulse("TONVEX_SOUND", "pulse");
+    const auto device = MakeDefaultSoundDevice();
+    ASSERT_NE(dynamic_cast<PulseSoundDevice*>(device.get()), nullptr);
+    try {
+        device->CreateRoot();
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::SoundDeviceFailure);
+        const std::string text = e.what();
+        const std::string prefix = "Sound device failure: connecting to the sound server failed: ";
+        EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
+        EXPECT_GT(text.size(), prefix.size()) << text;
+    }
+    // Nothing opened, nothing to play on.
+    EXPECT_THROW(device->OpenDefaultDevice(), RuntimeError);
+    EXPECT_THROW(device->CreateSoundBuffer({kBufferStatic, 10}, kToneWaveFormat), RuntimeError);
+}
+
+}  // namespace
+}  // namespace tonvex
