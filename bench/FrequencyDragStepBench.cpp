@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step of a frequency drag inside the program: a pointer move on slidFreq that changes its
 // value, through Change, RefreshTone, the synthesis and PlaySamples into the real SDL2 device
 // (disk driver, no real-time pacing), until the move handler returns.

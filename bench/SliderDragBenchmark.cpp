@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One drag step of the frequency slider's shape (162 px, thumb 10 x 13, values 1..100, tip on):
 // the pointer move, clamping, ValueFromThumb and snap, the Value assignment with its repaint of
 // the retained surface, the tip's refill and placement, and Change. Runs on Qt's offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worst blocks to compute, and one rewrite of the playing buffer on the real SDL device.
 #include <benchmark/benchmark.h>
 

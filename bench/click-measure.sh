@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Clicks at live changes, heard through the real program: on a private X server and a private
 # PulseAudio null sink it drags the frequency slider fast back and forth and clicks the amplitude
 # slider between low and high values, records the sink's monitor, and prints the largest

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Tonvex beside the tone players people already use, in one run on a private PulseAudio null
 # sink (and Xvfb with openbox for Tonvex):
 #   - holding a 304 Hz tone: client CPU (utime + stime), the sound server's CPU (all its

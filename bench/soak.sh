@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Bounded soak of the real program on a private PulseAudio null sink under Xvfb with openbox:
 # a click on the frequency slider's track every 50 ms (each one a new value, so a new block),
 # for a given time. Passes when the sink heard no dropout (no run of >= 1 ms of silence), the

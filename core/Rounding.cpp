@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Rounding.h"
 
 #include <cmath>

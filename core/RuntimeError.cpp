@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RuntimeError.h"
 
 namespace tonvex {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/OpenAddress.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/PointerShapes.h"
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/SubstituteFonts.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The screen's twips-per-pixel factors: 1440 twips per inch over the primary screen's logical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/WindowPlacement.h"
 
 #include <QWidget>

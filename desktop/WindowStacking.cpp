@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/WindowStacking.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary argument lists to the render tool's command-line reader. Input bytes are
 // split at newlines into arguments. Whatever it accepts must lie within the documented ranges
 // and synthesise without error; everything else must be refused with a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads arbitrary stored text into real sliders the way a host window does, then lays them out,
 // paints them and drags them. Inconsistent stored sets (Max <= Min, Value outside the range, an
 // unknown Orientation or RailStyle, odd pictures) must never crash or hang; the numbered errors

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the stored-form reader the way a host's stored data reaches it:
 // parse, read every key as every type, write the result back and parse that again.
 // Any crash, hang, sanitizer report or a written form that does not read back is a finding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slider/ImageHolder.h"
 
 namespace tonvex::slider {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slider/SliderBackground.h"
 
 namespace tonvex::slider {

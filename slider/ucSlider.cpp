@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slider/ucSlider.h"
 
 #include "core/Rounding.h"

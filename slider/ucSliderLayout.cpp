@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ucSlider's layout (Resize) and repaint (Redraw) onto the retained surface.
 #include <QPaintEvent>
 #include <QPainter>

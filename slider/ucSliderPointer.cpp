@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ucSlider's pointer handling: press on or beside the thumb, drag, release.
 #include <QMouseEvent>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ucSlider's ShowTip: fills, places and shows the shared value tip beside the thumb.
 #include "core/Rounding.h"
 #include "desktop/WindowPlacement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slider/ucSliderTip.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/LoopSoundBuffer.h"
 
 #include <string>

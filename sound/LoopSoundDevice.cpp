@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/LoopSoundDevice.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/PulsePlayback.h"
 
 #include <pulse/rtclock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/PulseSoundDevice.h"
 
 #include "core/RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/SdlSoundDevice.h"
 
 #include <cstdio>

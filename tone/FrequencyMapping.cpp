@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/FrequencyMapping.h"
 
 #include <cmath>

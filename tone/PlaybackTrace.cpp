@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/PlaybackTrace.h"
 
 #include <time.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/ReadoutText.h"
 
 #include "core/RuntimeError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/SynthesizeWave.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/ToneSettings.h"
 
 #include "tone/FrequencyMapping.h"

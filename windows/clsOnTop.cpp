@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/clsOnTop.h"
 
 #include "desktop/WindowStacking.h"

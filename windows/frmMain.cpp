@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmMain.h"
 
 #include "core/Rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/frmSplash.h"
 
 #include "desktop/WindowStacking.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Helpers shared by bench/side-by-side.sh and bench/soak.sh, on top of the end-to-end session
 # (tests/e2e/lib/session.sh, sourced first). Source from bash under `set -euo pipefail`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The committed pictures are the generator's output: redrawing them must change nothing.
 #include <gtest/gtest.h>
 

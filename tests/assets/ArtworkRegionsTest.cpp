@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spot checks of the pictures against their layout: the fixed colours, and the ink of
 // every lettered word filling its box exactly (so the hot spots sit over their words).
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program, used as a person would: on a private X server with a window manager and a
 # private sound server, it shows the splash and then the main window, plays a 304 Hz sine at
 # about 30 %, switches to a square and back when the words are clicked, rises in pitch while the

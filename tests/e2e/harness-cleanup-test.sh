@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The harness cleans up after a script however it ends: a failing command under set -e, a TERM
 # (as from a test runner's time-out), or with its sound server already dead. Each case runs a child script that starts both
 # sessions and a recorder; afterwards its servers must be gone, its runtime folder removed and

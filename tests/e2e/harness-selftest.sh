@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Self-test of the end-to-end harness: both sessions come up, a peer's 304 Hz tone played into
 # the null sink is recorded and measured, two looped tones come back byte-exact, an X window is
 # found, driven and photographed, and everything is gone afterwards.

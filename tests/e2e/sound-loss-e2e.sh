@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The sound server goes away while the program plays: the program neither hangs nor crashes (its
 # window still follows a title drag), the next refresh (a click on SQUARE) shows the error box,
 # and after Return the program ends with EXIT_FAILURE, in bounded time.

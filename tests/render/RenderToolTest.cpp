@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built tonvex-render and reads its files back with libsndfile.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "slider/SliderGeometry.h"
 
 #include <gtest/gtest.h>

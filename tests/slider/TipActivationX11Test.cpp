@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value tip on a real X server with a window manager: showing it during a drag must leave
 // the window that was active active, with its keyboard input. Run through run-x11-test.sh.
 #include <gtest/gtest.h>

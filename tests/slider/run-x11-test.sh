@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one test program on the xcb platform inside a private Xvfb + openbox session.
 set -euo pipefail
 # shellcheck source=../e2e/lib/session.sh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clicks at live changes, measured on the mixer with the tone's real blocks: the largest
 // sample-to-sample step across a change stays within the larger of the two steady tones' own
 // largest steps plus 2 (8-bit units), wherever in the loop and at whatever callback boundary the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TONVEX_DEVICE_FRAMES, the measuring override of the SDL device buffer.
 #include <gtest/gtest.h>
 

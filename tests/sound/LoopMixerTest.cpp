@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/LoopMixer.h"
 
 #include <gtest/gtest.h>

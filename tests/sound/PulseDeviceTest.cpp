@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real PulseAudio path: the program's device plays into a private server's null sink, whose
 // monitor the test script records (TONVEX_TEST_RECORDING) while these tests run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real SDL2 device path, recorded byte for byte by SDL's disk driver.
 #include <gtest/gtest.h>
 

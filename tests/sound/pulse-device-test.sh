@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the PulseAudio device tests against a private server with a null sink, recording its
 # monitor meanwhile. Usage: pulse-device-test.sh TEST_BINARY [gtest options]
 set -euo pipefail

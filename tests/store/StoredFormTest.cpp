@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "store/StoredForm.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reading a recording of the device's output: which block plays looped where, silence, steps.

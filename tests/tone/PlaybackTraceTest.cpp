@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The playback trace that bench/side-by-side.sh reads: its line format and when lines appear.
 #include "tone/PlaybackTrace.h"
 

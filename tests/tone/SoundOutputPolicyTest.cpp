@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tone/SoundOutput.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/Application.h"
 #include "windows/StartUp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "windows/StartUp.h"
 
 #include "tests/windows/DiskAudio.h"

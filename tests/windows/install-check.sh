@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `cmake --install` of a built tree into a scratch prefix puts what a desktop needs in place: the
 # program, its menu entry (whose Exec and Icon resolve to what was installed) and the icon in
 # the hicolor theme.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program's window states under a real X server and window manager: the splash is topmost
 # (also over another application's active window), has no taskbar entry and is centred; the main
 # window replaces it after about 3 s, keeps a taskbar entry, is centred and 312 x 72; the close

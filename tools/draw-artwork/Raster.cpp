@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/draw-artwork/Raster.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/draw-artwork/SliderBackground.h"
 
 #include "tools/draw-artwork/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-draw-artwork OUTDIR: draws every picture of the program and writes them as PNG files
 // into OUTDIR. The output depends on nothing but this code, so redrawing unchanged code gives
 // the committed pictures again, pixel for pixel.

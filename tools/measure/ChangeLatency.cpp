@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-change-latency: change-to-sound latency of the real program, from its playback trace
 // (TONVEX_TRACE_FILE) and a stamped recording of the sink's monitor (tonvex-stamped-recorder).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-device-probe: plays the tone through the real sound output with a given device buffer
 // and reads the sink's monitor (raw u8 mono 44100, e.g. parec) from standard input, to print
 // how soon a rewrite is heard and how many dropouts a steady tone has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-dropout-stalls: the dropouts of a stamped recording (tonvex-stamped-recorder), each
 // marked as inside a stall of the whole machine or not.
 //

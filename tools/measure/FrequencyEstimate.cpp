@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/measure/FrequencyEstimate.h"
 
 #include <algorithm>

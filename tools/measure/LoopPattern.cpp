@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/measure/LoopPattern.h"
 
 #include <algorithm>

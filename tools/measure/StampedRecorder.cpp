@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-stamped-recorder: copies raw samples from standard input (parec of the sink's monitor)
 // into FILE and notes when each read arrived, so recording positions map to CLOCK_MONOTONIC.
 // FILE.stamps gets one line per read: "<bytes recorded so far> <CLOCK_MONOTONIC ns>".

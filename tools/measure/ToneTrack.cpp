@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/measure/ToneTrack.h"
 
 namespace tonvex::e2e {

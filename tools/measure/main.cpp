@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-tone-analyze: measures what a recording of the sink's monitor sounds like, for the
 // end-to-end tests and benchmarks. Prints key=value lines; times are seconds from the start of
 // the recording (not of the --from window), durations in milliseconds.

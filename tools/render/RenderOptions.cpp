@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/render/RenderOptions.h"
 
 #include <charconv>

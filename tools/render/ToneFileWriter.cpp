@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/render/ToneFileWriter.h"
 
 #include <sndfile.h>

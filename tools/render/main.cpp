@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tonvex-render: the exact Tonvex tone as a WAV file.
 #include <cstdio>
 

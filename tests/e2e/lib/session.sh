@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # End-to-end session helpers: a private X server with a window manager, a private PulseAudio
 # server with a null sink, a recorder of that sink, and small X helpers. Source this file from a
