@@ -128,7 +128,7 @@ read -r main_x main_y _ _ < <(window_geometry "$main")
 # The start tone settles; the first part begins once it is certainly heard.
 wait_for_samples "$recording" $(($(recording_position "$recording") + rate)) 60
 
-# Part 1: amplitude clicks on the 304 Hz sine, paced so each change is heard by itself.
+# Amplitude clicks on the 304 Hz sine, paced so each change is heard by itself.
 amplitude_bound=0
 for a in "${amplitude_values[@]}"; do
     s=$(steady_step 10 "$a")
@@ -142,7 +142,7 @@ done
 wait_for_samples "$recording" $(($(recording_position "$recording") + rate / 2)) 60
 read -r amplitude_step amplitude_dropouts amplitude_all < <(measure amplitude "$from" "$(recording_position "$recording")")
 
-# Part 2: a fast drag of the frequency thumb at full amplitude, one pixel per pointer move.
+# A fast drag of the frequency thumb at full amplitude, one pixel per pointer move.
 click_amplitude "$drag_amplitude"
 drag_bound=$(largest_steady_step_of_values "$drag_low" "$drag_high" "$drag_amplitude")
 wait_for_samples "$recording" $(($(recording_position "$recording") + rate / 2)) 60

@@ -38,9 +38,6 @@ std::int32_t Narrow(std::int64_t wide) {
 std::int32_t RoundToInt32(double x) {
     return RoundChecked<std::int32_t>(x);
 }
-std::int16_t RoundToInt16(double x) {
-    return RoundChecked<std::int16_t>(x);
-}
 std::uint8_t RoundToByte(double x) {
     return RoundChecked<std::uint8_t>(x);
 }

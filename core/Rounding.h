@@ -12,9 +12,6 @@ namespace tonvex {
 // R(x): nearest 32-bit integer, ties to even (2.5 -> 2, 3.5 -> 4). NaN or out of range: error 6.
 std::int32_t RoundToInt32(double x);
 
-// Nearest 16-bit integer, ties to even; out of range: error 6.
-std::int16_t RoundToInt16(double x);
-
 // Nearest byte 0..255, ties to even (127.5 -> 128); out of range: error 6.
 std::uint8_t RoundToByte(double x);
 

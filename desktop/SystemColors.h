@@ -34,6 +34,10 @@ QColor ColorFromValue(std::int32_t value);
 constexpr std::int32_t ColorValueFromRgb(int red, int green, int blue) {
     return (blue << 16) | (green << 8) | red;
 }
+
+// The skin's face colour (RGB 247, 245, 244): behind the main window's picture and the
+// sliders' design background.
+inline constexpr std::int32_t kFaceColorValue = ColorValueFromRgb(247, 245, 244);
 constexpr std::int32_t SystemColorValue(SystemColorIndex index) {
     return static_cast<std::int32_t>(kSystemColorFlag | static_cast<std::uint32_t>(index));
 }

@@ -107,19 +107,6 @@ void HideFromTaskbar(QWidget& window) {
     xcb_flush(connection);
 }
 
-bool IsHiddenFromTaskbar(QWidget& window) {
-    xcb_connection_t* connection = X11Connection();
-    QWindow* handle = window.windowHandle();
-    if (connection == nullptr || handle == nullptr) {
-        return false;
-    }
-    const auto id = static_cast<xcb_window_t>(handle->winId());
-    const std::vector<xcb_atom_t> atoms =
-        NetWmState(connection, id, InternAtom(connection, "_NET_WM_STATE"));
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    return std::find(atoms.begin(), atoms.end(), skipTaskbar) != atoms.end();
-}
-
 void CentreOnScreen(QWidget& window) {
     QScreen* screen = window.screen();
     if (screen == nullptr) {

@@ -18,9 +18,6 @@ bool SetWindowTopMost(WId window, bool topMost);
 // hidden. A no-op on platforms without X11 (offscreen, native Wayland).
 void HideFromTaskbar(QWidget& window);
 
-// True when the window carries _NET_WM_STATE_SKIP_TASKBAR (X11 only; false elsewhere).
-bool IsHiddenFromTaskbar(QWidget& window);
-
 // Moves the window so that its frame is centred on the screen it is on (the primary one when
 // it has none yet), keeping its size.
 void CentreOnScreen(QWidget& window);

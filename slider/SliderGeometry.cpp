@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "slider/SliderGeometry.h"
 
+#include <limits>
+
 #include "core/Rounding.h"
 #include "core/RuntimeError.h"
 #include "slider/SkipOnFailure.h"
@@ -25,7 +27,8 @@ double Divide(double numerator, double denominator) {
 // A result stored into a single-precision coordinate; a double beyond float's range is an
 // overflow there.
 float ToSingle(double x) {
-    if (!(x >= -3.4028234663852886e38 && x <= 3.4028234663852886e38)) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (!(x >= -kLargest && x <= kLargest)) {
         throw RuntimeError(ErrorNumber::Overflow);
     }
     return static_cast<float>(x);

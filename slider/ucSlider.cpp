@@ -15,7 +15,7 @@ namespace {
 using slider::kHorizontal;
 using slider::kVertical;
 
-constexpr std::int32_t kDesignBackColor = ColorValueFromRgb(247, 245, 244);
+constexpr std::int32_t kDesignBackColor = kFaceColorValue;
 constexpr std::int32_t kDefaultBackColor = SystemColorValue(SystemColorIndex::ButtonFace);
 
 // Design sizes in twips: the control as newly placed, and the two holders.

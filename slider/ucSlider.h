@@ -68,7 +68,6 @@ class ucSlider : public QWidget {
     // Read-only views of the state, for hosts and tests.
     bool Dragging() const { return dragging_; }
     const slider::ThumbBox& Thumb() const { return imgSlider_.box(); }
-    const slider::ThumbBox& RailHolder() const { return imgRail_.box(); }
     slider::IntRect RailRect() const { return railRect_; }
     slider::IntRect ThumbRect() const { return thumbRect_; }
     std::int32_t TwipsPerPixelX() const { return twipsPerPixelX_; }

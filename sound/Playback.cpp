@@ -50,6 +50,9 @@ void Playback::Release(const std::uint8_t* samples, bool played) {
 
 void Playback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
     if (!IsOpen()) {
+        // Unlocked is safe: before the device opens no output thread runs, and once it closes
+        // the thread reads nothing of the mixer's (SDL: stopped, no buffer referenced;
+        // PulseAudio: sends nothing more).
         mixer_.Overwrite(target, data);
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "sound/PulsePlayback.h"
 
+#include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
 
 #include <algorithm>
@@ -10,20 +11,18 @@
 #include "core/RuntimeError.h"
 #include "sound/QueueSchedule.h"
 #include "sound/RunWithin.h"
+#include "sound/SoundFormat.h"
 
 namespace tonvex {
 namespace {
 
-constexpr pa_sample_spec kSpec{PA_SAMPLE_U8, 44100, 1};
-constexpr std::int64_t kRate = 44100;
+constexpr std::int64_t kRate = kSampleRate;
+constexpr pa_sample_spec kStreamFormat{PA_SAMPLE_U8, kSampleRate, 1};
 // The server asks for more every 200 ms (we top up on our own clock anyway); the sink takes
 // 5 ms beyond the sample it plays, which is how late a change can be. Without
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820;
 constexpr std::uint32_t kSinkBytes = 220;
-// How long the end of the tone may take to fade out before the stream goes.
-constexpr std::chrono::milliseconds kFadeOutBound{200};
-
 static_assert(QueueSchedule::kAheadSamples + QueueSchedule::kTopUpMs * kRate / 1000 <
                   static_cast<std::int64_t>(LoopMixer::kHoldLimit),
               "a hand-over must outlast the queue, or its end could not be replaced");
@@ -51,6 +50,25 @@ pa_usec_t InMilliseconds(std::int64_t ms) {
 
 }  // namespace
 
+struct PulsePlayback::Native {
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    pa_stream* stream = nullptr;
+    pa_time_event* topUp = nullptr;
+};
+
+struct PulsePlayback::Callbacks {
+    static void OnContextState(pa_context* context, void* self);
+    static void OnStreamState(pa_stream* stream, void* self);
+    static void OnTopUp(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
+                        void* self);
+    static void OnTiming(pa_stream* stream, int success, void* self);
+    static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
+                           void* self);
+};
+
+PulsePlayback::PulsePlayback() : native_(std::make_unique<Native>()) {}
+
 PulsePlayback::~PulsePlayback() {
     Disconnect();
 }
@@ -60,33 +78,35 @@ void PulsePlayback::ThrowFailure(const std::string& what) const {
 }
 
 void PulsePlayback::Connect() {
-    if (context_ != nullptr) {
+    if (native_->context != nullptr) {
         return;
     }
     const char* what = "connecting to the sound server failed";
-    loop_ = pa_threaded_mainloop_new();
-    if (loop_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) {
+    native_->loop = pa_threaded_mainloop_new();
+    if (native_->loop == nullptr || pa_threaded_mainloop_start(native_->loop) < 0) {
         Disconnect();
         ThrowFailure(std::string(what) + ": its client library could not start");
     }
     try {
-        LoopLock lock(loop_);
+        LoopLock lock(native_->loop);
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Tonvex");
         pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "tonvex");
         pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "tonvex");
-        context_ =
-            pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Tonvex", props);
+        native_->context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(native_->loop),
+                                                        "Tonvex", props);
         pa_proplist_free(props);
-        if (context_ == nullptr) {
+        if (native_->context == nullptr) {
             ThrowFailure(std::string(what) + ": out of memory");
         }
-        pa_context_set_state_callback(context_, &PulsePlayback::OnContextState, this);
+        pa_context_set_state_callback(native_->context, &Callbacks::OnContextState, this);
         // Never start a server: without one the program uses its other back end.
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            ThrowFailure(std::string(what) + ": " + pa_strerror(pa_context_errno(context_)));
+        if (pa_context_connect(native_->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            ThrowFailure(std::string(what) + ": " +
+                         pa_strerror(pa_context_errno(native_->context)));
         }
-        WaitUntil([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY; }, what);
+        WaitUntil([this] { return pa_context_get_state(native_->context) == PA_CONTEXT_READY; },
+                  what);
     } catch (...) {
         Disconnect();
         throw;
@@ -95,23 +115,25 @@ void PulsePlayback::Connect() {
 
 void PulsePlayback::OpenStream() {
     const char* what = "opening the default playback device failed";
-    if (context_ == nullptr) {
+    if (native_->context == nullptr) {
         ThrowFailure(std::string(what) + ": not connected to a sound server");
     }
-    if (stream_ != nullptr) {
+    if (native_->stream != nullptr) {
         return;
     }
     try {
-        LoopLock lock(loop_);
+        LoopLock lock(native_->loop);
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Test tone");
         pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "test");
-        stream_ = pa_stream_new_with_proplist(context_, "Test tone", &kSpec, nullptr, props);
+        native_->stream = pa_stream_new_with_proplist(native_->context, "Test tone", &kStreamFormat,
+                                                      nullptr, props);
         pa_proplist_free(props);
-        if (stream_ == nullptr) {
-            ThrowFailure(std::string(what) + ": " + pa_strerror(pa_context_errno(context_)));
+        if (native_->stream == nullptr) {
+            ThrowFailure(std::string(what) + ": " +
+                         pa_strerror(pa_context_errno(native_->context)));
         }
-        pa_stream_set_state_callback(stream_, &PulsePlayback::OnStreamState, this);
+        pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
         pa_buffer_attr attributes{};
         attributes.maxlength = kRingSamples;
         attributes.tlength = 2 * kRequestBytes + kSinkBytes;
@@ -121,13 +143,14 @@ void PulsePlayback::OpenStream() {
         attributes.fragsize = static_cast<std::uint32_t>(-1);
         const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING |
                                                           PA_STREAM_AUTO_TIMING_UPDATE);
-        if (pa_stream_connect_playback(stream_, nullptr, &attributes, flags, nullptr, nullptr) <
-            0) {
-            ThrowFailure(std::string(what) + ": " + pa_strerror(pa_context_errno(context_)));
+        if (pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
+                                       nullptr) < 0) {
+            ThrowFailure(std::string(what) + ": " +
+                         pa_strerror(pa_context_errno(native_->context)));
         }
-        WaitUntil([this] { return pa_stream_get_state(stream_) == PA_STREAM_READY; }, what);
+        WaitUntil([this] { return pa_stream_get_state(native_->stream) == PA_STREAM_READY; }, what);
         // Without pre-buffering the server waits to be told to start.
-        if (pa_operation* start = pa_stream_cork(stream_, 0, nullptr, nullptr)) {
+        if (pa_operation* start = pa_stream_cork(native_->stream, 0, nullptr, nullptr)) {
             pa_operation_unref(start);
         }
         written_ = 0;
@@ -136,12 +159,12 @@ void PulsePlayback::OpenStream() {
         // server has said where it plays.
         timingKnown_ = false;
         if (pa_operation* timing =
-                pa_stream_update_timing_info(stream_, &PulsePlayback::OnTiming, this)) {
+                pa_stream_update_timing_info(native_->stream, &Callbacks::OnTiming, this)) {
             pa_operation_unref(timing);
         }
         WaitUntil([this] { return timingKnown_; }, what);
-        topUp_ = pa_context_rttime_new(context_, InMilliseconds(QueueSchedule::kTopUpMs),
-                                       &PulsePlayback::OnTopUp, this);
+        native_->topUp = pa_context_rttime_new(
+            native_->context, InMilliseconds(QueueSchedule::kTopUpMs), &Callbacks::OnTopUp, this);
         streaming_ = true;
     } catch (...) {
         Disconnect();
@@ -153,32 +176,33 @@ template <typename Ready>
 void PulsePlayback::WaitUntil(Ready ready, const char* what) {
     failed_ = false;
     deadlinePassed_ = false;
-    pa_time_event* deadline = pa_context_rttime_new(context_, InMilliseconds(kStartBound.count()),
-                                                    &PulsePlayback::OnDeadline, this);
+    pa_time_event* deadline = pa_context_rttime_new(
+        native_->context, InMilliseconds(kStartBound.count()), &Callbacks::OnDeadline, this);
     while (!ready() && !failed_ && !deadlinePassed_) {
-        pa_threaded_mainloop_wait(loop_);
+        pa_threaded_mainloop_wait(native_->loop);
     }
     if (deadline != nullptr) {
-        pa_threaded_mainloop_get_api(loop_)->time_free(deadline);
+        pa_threaded_mainloop_get_api(native_->loop)->time_free(deadline);
     }
     if (!ready()) {
         ThrowFailure(std::string(what) + ": " +
-                     (failed_ ? pa_strerror(pa_context_errno(context_))
-                              : "the sound server did not answer within 3 s"));
+                     (failed_ ? pa_strerror(pa_context_errno(native_->context))
+                              : "the sound server did not answer within " +
+                                    std::to_string(kStartBound.count() / 1000) + " s"));
     }
 }
 
-void PulsePlayback::OnContextState(pa_context* context, void* self) {
+void PulsePlayback::Callbacks::OnContextState(pa_context* context, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
         playback->failed_ = true;
         playback->NoteLost("the connection to the sound server ended", pa_context_errno(context));
     }
-    pa_threaded_mainloop_signal(playback->loop_, 0);
+    pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
-void PulsePlayback::OnStreamState(pa_stream* stream, void* self) {
+void PulsePlayback::Callbacks::OnStreamState(pa_stream* stream, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     const pa_stream_state_t state = pa_stream_get_state(stream);
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
@@ -186,28 +210,29 @@ void PulsePlayback::OnStreamState(pa_stream* stream, void* self) {
         playback->NoteLost("the sound server ended the playback stream",
                            pa_context_errno(pa_stream_get_context(stream)));
     }
-    pa_threaded_mainloop_signal(playback->loop_, 0);
+    pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
-void PulsePlayback::OnTopUp(pa_mainloop_api* /*api*/, pa_time_event* event,
-                            const struct timeval* /*tv*/, void* self) {
+void PulsePlayback::Callbacks::OnTopUp(pa_mainloop_api* /*api*/, pa_time_event* event,
+                                       const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     playback->TopUp();
-    pa_context_rttime_restart(playback->context_, event, InMilliseconds(QueueSchedule::kTopUpMs));
+    pa_context_rttime_restart(playback->native_->context, event,
+                              InMilliseconds(QueueSchedule::kTopUpMs));
 }
 
-void PulsePlayback::OnTiming(pa_stream* /*stream*/, int /*success*/, void* self) {
+void PulsePlayback::Callbacks::OnTiming(pa_stream* /*stream*/, int /*success*/, void* self) {
     // Without an answer the first change is heard after the queue instead, which is all.
     auto* playback = static_cast<PulsePlayback*>(self);
     playback->timingKnown_ = true;
-    pa_threaded_mainloop_signal(playback->loop_, 0);
+    pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
-void PulsePlayback::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
-                               const struct timeval* /*tv*/, void* self) {
+void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
+                                          const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     playback->deadlinePassed_ = true;
-    pa_threaded_mainloop_signal(playback->loop_, 0);
+    pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
 void PulsePlayback::NoteLost(const char* how, int error) {
@@ -226,7 +251,7 @@ void PulsePlayback::ThrowIfLost() const {
 
 std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
     pa_usec_t usec = 0;
-    if (stream_ == nullptr || pa_stream_get_time(stream_, &usec) < 0) {
+    if (native_->stream == nullptr || pa_stream_get_time(native_->stream, &usec) < 0) {
         return std::nullopt;
     }
     return SamplesFrom(usec);
@@ -235,14 +260,15 @@ std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
 std::int64_t PulsePlayback::SinkQueuedSamples() const {
     // What the sink holds now, or up to its configured latency a moment later: it takes its
     // share in blocks. Not every server can take back what its sink has taken.
-    const pa_timing_info* timing = pa_stream_get_timing_info(stream_);
+    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
     return timing != nullptr
                ? SamplesFrom(std::max(timing->sink_usec, timing->configured_sink_usec))
                : 0;
 }
 
 void PulsePlayback::TopUp() {
-    if (closing_ || stream_ == nullptr || pa_stream_get_state(stream_) != PA_STREAM_READY) {
+    if (closing_ || native_->stream == nullptr ||
+        pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
     QueueSchedule::Span span{written_, std::max(written_, QueueSchedule::kAheadSamples)};
@@ -256,7 +282,7 @@ void PulsePlayback::TopUp() {
 
 void PulsePlayback::Render(std::int64_t from, std::int64_t to) {
     for (std::int64_t at = from; at < to;) {
-        const std::size_t offset = static_cast<std::size_t>(at) & (kRingSamples - 1);
+        const std::size_t offset = RingIndex(at);
         const std::size_t length =
             std::min(static_cast<std::size_t>(to - at), kRingSamples - offset);
         mixer_.Fill(ring_.data() + offset, length);
@@ -266,19 +292,20 @@ void PulsePlayback::Render(std::int64_t from, std::int64_t to) {
 
 void PulsePlayback::Send(std::int64_t from, std::int64_t to) {
     for (std::int64_t at = from; at < to;) {
-        const std::size_t offset = static_cast<std::size_t>(at) & (kRingSamples - 1);
+        const std::size_t offset = RingIndex(at);
         const std::size_t length =
             std::min(static_cast<std::size_t>(to - at), kRingSamples - offset);
         // Copied by libpulse; a failure means the stream is going, which its state reports.
-        pa_stream_write(stream_, ring_.data() + offset, length, nullptr, at, PA_SEEK_ABSOLUTE);
+        pa_stream_write(native_->stream, ring_.data() + offset, length, nullptr, at,
+                        PA_SEEK_ABSOLUTE);
         at += static_cast<std::int64_t>(length);
     }
 }
 
 void PulsePlayback::LockForChange() {
-    pa_threaded_mainloop_lock(loop_);
+    pa_threaded_mainloop_lock(native_->loop);
     changeAt_ = written_;
-    if (pa_stream_get_state(stream_) != PA_STREAM_READY) {
+    if (pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
     if (const auto played = PlayedSample()) {
@@ -296,24 +323,22 @@ void PulsePlayback::UnlockAfterChange() {
         mixer_.Fill(changed_.data(), length);
         bool same = true;
         for (std::size_t i = 0; i < length && same; ++i) {
-            same = ring_[static_cast<std::size_t>(changeAt_ + static_cast<std::int64_t>(i)) &
-                         (kRingSamples - 1)] == changed_[i];
+            same = ring_[RingIndex(changeAt_ + static_cast<std::int64_t>(i))] == changed_[i];
         }
         if (!same) {
             for (std::size_t i = 0; i < length; ++i) {
-                ring_[static_cast<std::size_t>(changeAt_ + static_cast<std::int64_t>(i)) &
-                      (kRingSamples - 1)] = changed_[i];
+                ring_[RingIndex(changeAt_ + static_cast<std::int64_t>(i))] = changed_[i];
             }
             Send(changeAt_, written_);
         }
     }
-    pa_threaded_mainloop_unlock(loop_);
+    pa_threaded_mainloop_unlock(native_->loop);
 }
 
 void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
                                 std::chrono::milliseconds bound) {
     PulsePlayback& self = *playback;
-    if (self.closing_ || self.loop_ == nullptr) {
+    if (self.closing_ || self.native_->loop == nullptr) {
         return;
     }
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
@@ -327,7 +352,7 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
         while (std::chrono::steady_clock::now() < deadline) {
             std::optional<std::int64_t> played;
             {
-                LoopLock lock(self.loop_);
+                LoopLock lock(self.native_->loop);
                 played = self.PlayedSample();
             }
             if (!played || *played >= faded) {
@@ -337,38 +362,38 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
         }
     }
     {
-        LoopLock lock(self.loop_);
+        LoopLock lock(self.native_->loop);
         self.closing_ = true;
     }
     RunWithin([keep = playback] { keep->Disconnect(); }, bound);
 }
 
 void PulsePlayback::Disconnect() {
-    if (loop_ == nullptr) {
+    if (native_->loop == nullptr) {
         return;
     }
     {
-        LoopLock lock(loop_);
-        if (topUp_ != nullptr) {
-            pa_threaded_mainloop_get_api(loop_)->time_free(topUp_);
-            topUp_ = nullptr;
+        LoopLock lock(native_->loop);
+        if (native_->topUp != nullptr) {
+            pa_threaded_mainloop_get_api(native_->loop)->time_free(native_->topUp);
+            native_->topUp = nullptr;
         }
-        if (stream_ != nullptr) {
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
-            stream_ = nullptr;
+        if (native_->stream != nullptr) {
+            pa_stream_set_state_callback(native_->stream, nullptr, nullptr);
+            pa_stream_disconnect(native_->stream);
+            pa_stream_unref(native_->stream);
+            native_->stream = nullptr;
         }
-        if (context_ != nullptr) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-            context_ = nullptr;
+        if (native_->context != nullptr) {
+            pa_context_set_state_callback(native_->context, nullptr, nullptr);
+            pa_context_disconnect(native_->context);
+            pa_context_unref(native_->context);
+            native_->context = nullptr;
         }
     }
-    pa_threaded_mainloop_stop(loop_);
-    pa_threaded_mainloop_free(loop_);
-    loop_ = nullptr;
+    pa_threaded_mainloop_stop(native_->loop);
+    pa_threaded_mainloop_free(native_->loop);
+    native_->loop = nullptr;
 }
 
 }  // namespace tonvex

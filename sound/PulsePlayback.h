@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <pulse/pulseaudio.h>
-
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -27,21 +25,22 @@ class PulsePlayback : public Playback {
   public:
     // How long connecting and opening the stream may take before they count as failed.
     static constexpr std::chrono::milliseconds kStartBound{3000};
+    // How long the end of the tone may take to fade out before the stream goes.
+    static constexpr std::chrono::milliseconds kFadeOutBound{200};
 
-    PulsePlayback() = default;
+    PulsePlayback();
     ~PulsePlayback() override;
 
     // Connects to the default server (PULSE_SERVER and the user's client.conf say which),
     // without starting one. Raises RuntimeError(SoundDeviceFailure) with the server's reason.
     void Connect();
-    bool IsConnected() const { return context_ != nullptr; }
     // The playback stream on the default sink; plays silence from the moment it is ready.
     void OpenStream();
     bool IsOpen() const override { return streaming_ && !closing_; }
     void ThrowIfLost() const override;
 
-    // Fades the output out and lets the fade be played (at most a tenth of a second), then
-    // ends the stream and the connection on a helper thread, waiting at most `bound`.
+    // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
+    // stream and the connection on a helper thread, waiting at most `bound`.
     static void CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
                             std::chrono::milliseconds bound);
 
@@ -53,13 +52,10 @@ class PulsePlayback : public Playback {
     // A power of two above the queue, so positions map to it by a mask.
     static constexpr std::size_t kRingSamples = 32768;
 
-    static void OnContextState(pa_context* context, void* self);
-    static void OnStreamState(pa_stream* stream, void* self);
-    static void OnTopUp(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                        void* self);
-    static void OnTiming(pa_stream* stream, int success, void* self);
-    static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
-                           void* self);
+    // libpulse's objects, and the callbacks it calls (on its thread, lock held); both are
+    // defined beside the code, so no libpulse type shows here.
+    struct Native;
+    struct Callbacks;
 
     // Waits (lock held) until ready() or the state callbacks report failure or kStartBound
     // passes; raises with `what` on failure.
@@ -80,14 +76,17 @@ class PulsePlayback : public Playback {
     void Send(std::int64_t from, std::int64_t to);
     void Disconnect();
 
-    pa_threaded_mainloop* loop_ = nullptr;
-    pa_context* context_ = nullptr;
-    pa_stream* stream_ = nullptr;
-    pa_time_event* topUp_ = nullptr;
+    // The ring position of an absolute sample position.
+    static std::size_t RingIndex(std::int64_t at) {
+        return static_cast<std::size_t>(at) & (kRingSamples - 1);
+    }
+
+    std::unique_ptr<Native> native_;
     bool failed_ = false;  // a start-up step failed (state callbacks), lock held
     bool deadlinePassed_ = false;
     bool timingKnown_ = false;
-    bool streaming_ = false;  // the stream was opened (GUI thread)
+    // The stream was opened: written by the GUI thread, read by both under the lock.
+    bool streaming_ = false;
     // Set under the lock by the GUI thread; libpulse's thread then sends nothing more.
     bool closing_ = false;
     std::atomic<bool> lost_{false};

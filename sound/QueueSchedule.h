@@ -11,8 +11,9 @@
 namespace tonvex {
 
 struct QueueSchedule {
-    // 250 ms queued, topped up every 100 ms: the program wakes about 15 times a second, and
-    // its sound thread can be held up for 150 ms before the sink runs dry.
+    // 250 ms queued, topped up every 100 ms: the program wakes rarely (27 times a second,
+    // measured: the top-ups and the server's timing updates), and its sound thread can be held up
+    // for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
     // 4 ms for a change on its way to the server, ahead of the first sample it may replace: a

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "sound/SdlPlayback.h"
 
+#include <SDL.h>
+
 #include <string>
 #include <thread>
 
 #include "core/RuntimeError.h"
 #include "sound/RunWithin.h"
+#include "sound/SoundFormat.h"
 
 namespace tonvex {
 namespace {
@@ -15,6 +18,14 @@ namespace {
 }
 
 }  // namespace
+
+static_assert(sizeof(SDL_AudioDeviceID) == sizeof(std::uint32_t));
+
+struct SdlPlayback::Callbacks {
+    static void SDLCALL Fill(void* userdata, Uint8* stream, int length) {
+        static_cast<SdlPlayback*>(userdata)->mixer_.Fill(stream, static_cast<std::size_t>(length));
+    }
+};
 
 class SdlPlayback::DeviceLock {
   public:
@@ -51,11 +62,11 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
         return;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
+    wanted.freq = static_cast<int>(kSampleRate);
     wanted.format = AUDIO_U8;
     wanted.channels = 1;
     wanted.samples = deviceFrames;
-    wanted.callback = &SdlPlayback::Callback;
+    wanted.callback = &Callbacks::Fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
@@ -133,10 +144,6 @@ void SdlPlayback::FadeOutBeforeClosing() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-}
-
-void SDLCALL SdlPlayback::Callback(void* userdata, Uint8* stream, int length) {
-    static_cast<SdlPlayback*>(userdata)->mixer_.Fill(stream, static_cast<std::size_t>(length));
 }
 
 }  // namespace tonvex

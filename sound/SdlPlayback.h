@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -45,13 +43,15 @@ class SdlPlayback : public Playback {
     void UnlockAfterChange() override;
 
   private:
+    // SDL's device lock, and the callback SDL calls on its audio thread; both are defined
+    // beside the code, so no SDL type shows here.
     class DeviceLock;
-    static void SDLCALL Callback(void* userdata, Uint8* stream, int length);
+    struct Callbacks;
     void FadeOutBeforeClosing();
 
     bool audioInitialized_ = false;
     bool closing_ = false;
-    SDL_AudioDeviceID device_ = 0;
+    std::uint32_t device_ = 0;        // SDL's device id, 0: none
     std::uint16_t deviceFrames_ = 0;  // samples per callback, as SDL granted them
 };
 

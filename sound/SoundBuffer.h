@@ -5,7 +5,7 @@
 #include <span>
 
 // One static sound buffer of a fixed byte length. Releasing it (destroying the object) silences
-// it; its bytes are not read afterwards. The SDL device fades it out over 5 ms, or into the
+// it; its bytes are not read afterwards. Both back ends fade it out over 5 ms, or into the
 // buffer created before the release once that one plays. GUI thread only.
 namespace tonvex {
 

@@ -19,8 +19,11 @@ struct WaveFormat {
     friend bool operator==(const WaveFormat&, const WaveFormat&) = default;
 };
 
-// 8-bit unsigned mono PCM at 44100 samples per second, the one format the tone uses.
-constexpr WaveFormat kToneWaveFormat{1, 1, 44100, 44100, 1, 8, 0};
+// Samples per second of the tone, and so of every device, file and recording of it.
+inline constexpr std::uint32_t kSampleRate = 44100;
+
+// 8-bit unsigned mono PCM at kSampleRate, the one format the tone uses.
+constexpr WaveFormat kToneWaveFormat{1, 1, kSampleRate, kSampleRate, 1, 8, 0};
 
 struct BufferDescription {
     std::uint32_t flags = 0;

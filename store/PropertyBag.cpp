@@ -4,28 +4,22 @@
 #include <algorithm>
 
 #include "store/StoredFormError.h"
+#include "store/StoredText.h"
 #include "store/StoredValueText.h"
 
 namespace tonvex {
 namespace {
 
-bool SameKey(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 [[noreturn]] void WrongType(const PropertyBag::Entry& entry, const char* expected) {
     throw StoredFormError(entry.line, "value of '" + entry.key + "' is not " + expected + ": '" +
-                                          entry.text.substr(0, 40) + "'");
+                                          Excerpt(entry.text) + "'");
 }
 
 }  // namespace
 
 const PropertyBag::Entry* PropertyBag::Find(std::string_view key) const {
     auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return SameKey(e.key, key); });
+                           [&](const Entry& e) { return EqualsIgnoringAsciiCase(e.key, key); });
     return it == entries_.end() ? nullptr : &*it;
 }
 
@@ -104,8 +98,9 @@ void PropertyBag::WritePicture(std::string_view key, const Picture& value,
 }
 
 void PropertyBag::SetEntry(Entry entry) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [&](const Entry& e) { return SameKey(e.key, entry.key); });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return EqualsIgnoringAsciiCase(e.key, entry.key);
+    });
     if (it == entries_.end()) {
         entries_.push_back(std::move(entry));
     } else {
@@ -118,7 +113,7 @@ void PropertyBag::Put(std::string_view key, std::string text, Picture picture) {
 }
 
 void PropertyBag::Remove(std::string_view key) {
-    std::erase_if(entries_, [&](const Entry& e) { return SameKey(e.key, key); });
+    std::erase_if(entries_, [&](const Entry& e) { return EqualsIgnoringAsciiCase(e.key, key); });
 }
 
 }  // namespace tonvex

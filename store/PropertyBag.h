@@ -39,7 +39,6 @@ class PropertyBag {
     // For the stored-form reader: sets an entry as read from text (picture already decoded).
     void SetEntry(Entry entry);
 
-    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     const std::vector<Entry>& Entries() const { return entries_; }
     bool Empty() const { return entries_.empty(); }
 

@@ -4,10 +4,15 @@
 #include <optional>
 
 #include "store/StoredFormError.h"
+#include "store/StoredText.h"
 #include "store/StoredValueText.h"
 
 namespace tonvex {
 namespace {
+
+// The block keywords, in the lower case they are compared in.
+constexpr std::string_view kBegin = "begin";
+constexpr std::string_view kEnd = "end";
 
 std::string_view Trim(std::string_view s) {
     auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -55,23 +60,15 @@ bool StartsWithWord(std::string_view line, std::string_view word) {
     if (line.size() < word.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = line[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-        if (lower != word[i]) {
-            return false;
-        }
+    if (!EqualsIgnoringAsciiCase(line.substr(0, word.size()), word)) {
+        return false;
     }
     return line.size() == word.size() || line[word.size()] == ' ' || line[word.size()] == '\t';
 }
 
 // The block words cannot name properties: written back, "Begin = 1" would open a block.
 bool IsBlockWord(std::string_view key) {
-    return StartsWithWord(key, "begin") || StartsWithWord(key, "end");
-}
-
-std::string Shorten(std::string_view s) {
-    return s.size() > 40 ? std::string(s.substr(0, 40)) + "..." : std::string(s);
+    return StartsWithWord(key, kBegin) || StartsWithWord(key, kEnd);
 }
 
 }  // namespace
@@ -92,25 +89,25 @@ std::vector<StoredControl> ParseStoredForm(std::string_view text) {
         if (line.empty() || line.front() == '#') {
             continue;
         }
-        if (StartsWithWord(line, "begin")) {
+        if (StartsWithWord(line, kBegin)) {
             if (open) {
                 throw StoredFormError(lineNumber, "Begin inside the block opened on line " +
                                                       std::to_string(openLine));
             }
-            const std::string_view rest = Trim(line.substr(5));
+            const std::string_view rest = Trim(line.substr(kBegin.size()));
             const std::size_t gap = rest.find_first_of(" \t");
             const std::string_view className = rest.substr(0, gap);
             const std::string_view name =
                 gap == std::string_view::npos ? std::string_view() : Trim(rest.substr(gap));
             if (!IsClassName(className) || !IsKey(name)) {
                 throw StoredFormError(lineNumber, "expected 'Begin <Class.Name> <name>', got '" +
-                                                      Shorten(line) + "'");
+                                                      Excerpt(line) + "'");
             }
             open = StoredControl{std::string(className), std::string(name), {}};
             openLine = lineNumber;
             continue;
         }
-        if (StartsWithWord(line, "end") && Trim(line.substr(3)).empty()) {
+        if (StartsWithWord(line, kEnd) && Trim(line.substr(kEnd.size())).empty()) {
             if (!open) {
                 throw StoredFormError(lineNumber, "End without Begin");
             }
@@ -121,12 +118,12 @@ std::vector<StoredControl> ParseStoredForm(std::string_view text) {
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
             throw StoredFormError(lineNumber,
-                                  "expected 'Key = Value', got '" + Shorten(line) + "'");
+                                  "expected 'Key = Value', got '" + Excerpt(line) + "'");
         }
         const std::string_view key = Trim(line.substr(0, equals));
         const std::string_view value = Trim(line.substr(equals + 1));
         if (!IsKey(key) || IsBlockWord(key)) {
-            throw StoredFormError(lineNumber, "'" + Shorten(key) + "' is not a property name");
+            throw StoredFormError(lineNumber, "'" + Excerpt(key) + "' is not a property name");
         }
         if (!open) {
             throw StoredFormError(lineNumber, "entry '" + std::string(key) + "' outside a block");

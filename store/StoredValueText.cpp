@@ -8,24 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "store/StoredText.h"
+
 namespace tonvex {
 namespace {
 
 constexpr std::string_view kPicturePrefix = "picture(";
 constexpr std::string_view kBase64Prefix = "base64:";
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The PNG signature and a chain of chunks (length, type, data, CRC) that ends with IEND inside
 // the bytes. The decoder allocates a chunk's declared length before it reads the chunk, so a
@@ -79,10 +68,10 @@ std::optional<std::int32_t> ParseStoredInteger(std::string_view text) {
 }
 
 std::optional<bool> ParseStoredBoolean(std::string_view text) {
-    if (EqualsIgnoringCase(text, "true") || text == "-1") {
+    if (EqualsIgnoringAsciiCase(text, "true") || text == "-1") {
         return true;
     }
-    if (EqualsIgnoringCase(text, "false") || text == "0") {
+    if (EqualsIgnoringAsciiCase(text, "false") || text == "0") {
         return false;
     }
     return std::nullopt;
@@ -90,7 +79,7 @@ std::optional<bool> ParseStoredBoolean(std::string_view text) {
 
 bool IsStoredPictureText(std::string_view text) {
     return text.size() > kPicturePrefix.size() &&
-           EqualsIgnoringCase(text.substr(0, kPicturePrefix.size()), kPicturePrefix) &&
+           EqualsIgnoringAsciiCase(text.substr(0, kPicturePrefix.size()), kPicturePrefix) &&
            text.back() == ')';
 }
 

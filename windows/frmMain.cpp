@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/SubstituteFonts.h"
+#include "desktop/SystemColors.h"
 #include "desktop/Twips.h"
 #include "desktop/WindowStacking.h"
 #include "slider/ucSlider.h"
@@ -22,12 +23,12 @@
 namespace tonvex {
 namespace {
 
-constexpr int TwipsPerPixelInTable = 15;
+constexpr int kTwipsPerPixelInTable = 15;
 
 // Places a control by its twips in the layout table; the table's twips are whole pixels.
 void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(left / TwipsPerPixelInTable, top / TwipsPerPixelInTable,
-                        width / TwipsPerPixelInTable, height / TwipsPerPixelInTable);
+    control.setGeometry(left / kTwipsPerPixelInTable, top / kTwipsPerPixelInTable,
+                        width / kTwipsPerPixelInTable, height / kTwipsPerPixelInTable);
 }
 
 QLabel* MakeReadout(QWidget* parent, int pointSize, bool bold) {
@@ -54,7 +55,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> output)
     setFixedSize(312, 72);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xF7, 0xF5, 0xF4));
+    palette.setColor(QPalette::Window, ColorFromValue(kFaceColorValue));
     setPalette(palette);
     setFont(DesignFont(QStringLiteral("Verdana"), 6.75));
     CreateControls();

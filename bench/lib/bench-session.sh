@@ -87,7 +87,7 @@ client_cpu_ms() {
 }
 
 server_cpu_ms() {
-    cat /proc/"$_e2e_pulse_pid"/task/*/schedstat 2>/dev/null |
+    cat /proc/"$E2E_PULSE_PID"/task/*/schedstat 2>/dev/null |
         awk '{ ns += $1 } END { printf "%d\n", ns / 1000000 }'
 }
 

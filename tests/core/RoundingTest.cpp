@@ -32,7 +32,6 @@ TEST(Rounding, RealsGoToTheNearestIntegerWithHalvesToEven) {
     }
     EXPECT_EQ(RoundToByte(127.5), 128);
     EXPECT_EQ(RoundToByte(165.75000154972076), 166);
-    EXPECT_EQ(RoundToInt16(-32768.4), -32768);
 }
 
 TEST(Rounding, ValuesThatDoNotFitRaiseOverflow) {
@@ -49,7 +48,6 @@ TEST(Rounding, ValuesThatDoNotFitRaiseOverflow) {
     expectOverflow([] { RoundToInt32(std::numeric_limits<double>::quiet_NaN()); });
     expectOverflow([] { RoundToByte(255.5000001); });
     expectOverflow([] { RoundToByte(-0.5000001); });
-    expectOverflow([] { RoundToInt16(32767.5); });
     expectOverflow([] { CheckedSubtract(2147483647, -1); });
     expectOverflow([] { CheckedAdd(2147483647, 1); });
     expectOverflow([] { CheckedMultiply(65536, 32768); });

@@ -35,10 +35,15 @@ find_tonvex_window() {
 }
 
 start_x11_session
-_e2e_artifacts
+read -r screen_w screen_h < <(screen_size)
+# Where a window of this size stands when it is centred on the screen.
+centred_at() {
+    printf '%s %s\n' $(((screen_w - $1) / 2)) $(((screen_h - $2) / 2))
+}
 
 # Another application's window over the screen's centre, active before the splash appears.
-xmessage -geometry 400x200+312+284 "another application" &
+read -r other_x other_y < <(centred_at 400 200)
+xmessage -geometry "400x200+$other_x+$other_y" "another application" &
 register_pid $! xmessage
 other=$(wait_for_window xmessage 30)
 
@@ -58,11 +63,15 @@ state=$(net_wm_state "$splash")
 case "$state" in *_NET_WM_STATE_SKIP_TASKBAR*) ;; *) fail "splash state: $state" ;; esac
 case "$state" in *_NET_WM_STATE_ABOVE*) ;; *) fail "splash not above: $state" ;; esac
 read -r x y _ _ < <(window_geometry "$splash")
-[ "$x $y" = "388 336" ] || fail "splash at $x $y, not centred"
+[ "$x $y" = "$(centred_at 248 95)" ] || fail "splash at $x $y, not centred"
 
 # Activating the other application keeps the splash above it.
 xdotool windowactivate "$other" 2>/dev/null || true
-sleep 0.3
+for _ in $(seq 1 300); do
+    [ "$(($(active_window)))" -eq "$((other))" ] && break
+    sleep 0.01
+done
+[ "$(($(active_window)))" -eq "$((other))" ] || fail "the other application was not activated"
 stacking=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
 pos_of() {
     local i=0 w
@@ -83,7 +92,7 @@ find_tonvex_window 248x95 >/dev/null && fail "the splash stayed after the main w
 screenshot x11-main.png >/dev/null
 read -r x y w h < <(window_geometry "$main")
 [ "$w x $h" = "312 x 72" ] || fail "main window is $w x $h"
-[ "$x $y" = "356 348" ] || fail "main window at $x $y, not centred"
+[ "$x $y" = "$(centred_at 312 72)" ] || fail "main window at $x $y, not centred"
 state=$(net_wm_state "$main")
 case "$state" in *SKIP_TASKBAR*|*_NET_WM_STATE_ABOVE*) fail "main window state: $state" ;; esac
 [ "$(xdotool search --onlyvisible --class tonvex | wc -l)" -eq 1 ] || fail "more than one window"
@@ -104,7 +113,6 @@ SDL_AUDIODRIVER=tonvex-no-such-driver "$tonvex" >"$E2E_ARTIFACTS/tonvex-no-sound
 pid=$!
 register_pid "$pid" tonvex
 box=$(wait_for_window Tonvex 30)
-sleep 0.3
 screenshot x11-no-sound-box.png >/dev/null
 find_tonvex_window 248x95 >/dev/null && fail "the splash is still shown with the error box"
 find_tonvex_window 312x72 >/dev/null && fail "the main window is shown with the error box"

@@ -25,6 +25,8 @@
 #   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
 #   wait_for_window_gone TITLE TIMEOUT
 #   window_geometry ID              prints "X Y WIDTH HEIGHT" (absolute position of the client area)
+#   screen_size                     prints "WIDTH HEIGHT" of the X screen, as the server has it
+#   active_window                   prints the id the window manager has as _NET_ACTIVE_WINDOW
 #   screenshot FILE [ID]            PNG of the screen or a window; relative FILE goes to $E2E_ARTIFACTS
 #   stop_sessions                   ends everything started here; idempotent, installed as EXIT trap
 #
@@ -458,6 +460,14 @@ wait_for_window_gone() {
         fi
         sleep 0.1
     done
+}
+
+screen_size() {
+    xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }'
+}
+
+active_window() {
+    xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p'
 }
 
 window_geometry() {
