@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Application.h"
 #include "windows/DisplayPlatform.h"
+#include "windows/CommandLine.h"
 #include "windows/StartUp.h"
 
 #include <cstdlib>
 #include <exception>
 #include <memory>
 
-// The program takes no command line: argc and argv go to Qt alone.
+// Beyond --help and --version, which are answered before any display is opened, the command
+// line goes to Qt alone; what Qt leaves is ignored.
 int main(int argc, char** argv) {
+    if (const auto status = tonvex::AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     tonvex::PreferX11OnWayland();
     tonvex::Application app(argc, argv);
+    tonvex::ReportIgnoredArguments(argc, argv);
     int status = EXIT_FAILURE;
     // Declared after the application object, so the main window and its sound go first.
     std::unique_ptr<tonvex::frmMain> mainWindow;

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "windows/CommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tonvex {
+
+CommandLineAction ChooseCommandLineAction(const std::vector<std::string>& arguments) {
+    const auto given = [&](std::initializer_list<const char*> names) {
+        return std::any_of(arguments.begin(), arguments.end(), [&](const std::string& argument) {
+            return std::find(names.begin(), names.end(), argument) != names.end();
+        });
+    };
+    if (given({"--help", "-h"})) {
+        return CommandLineAction::ShowHelp;
+    }
+    if (given({"--version"})) {
+        return CommandLineAction::ShowVersion;
+    }
+    return CommandLineAction::Run;
+}
+
+std::string HelpText() {
+    return "Usage: tonvex [--help | --version]\n"
+           "\n"
+           "Plays one continuous test tone through the sound card: a sine or a square wave,\n"
+           "4 Hz to 22050 Hz, amplitude 0 to 100 %, set with the two sliders of its window.\n"
+           "The tone starts when the main window opens and stops when it is closed.\n"
+           "\n"
+           "  -h, --help     print this help and exit\n"
+           "      --version  print the version and exit\n"
+           "\n"
+           "Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the\n"
+           "sound back end. See tonvex(1).\n";
+}
+
+std::string VersionText() {
+    return std::string("tonvex ") + TONVEX_VERSION + "\n";
+}
+
+std::optional<std::string> IgnoredArgumentsNotice(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    std::string notice = "tonvex: ignored (only --help and --version are read):";
+    for (const std::string& argument : arguments) {
+        // Control characters would break the one line.
+        std::string shown = argument;
+        std::replace_if(
+            shown.begin(), shown.end(),
+            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+        notice += " \"" + shown + "\"";
+    }
+    return notice + "\n";
+}
+
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    switch (ChooseCommandLineAction(arguments)) {
+        case CommandLineAction::ShowHelp:
+            std::fputs(HelpText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case CommandLineAction::ShowVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case CommandLineAction::Run:
+            break;
+    }
+    return std::nullopt;
+}
+
+void ReportIgnoredArguments(int argc, const char* const* argv) {
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const auto notice = IgnoredArgumentsNotice(arguments)) {
+        std::fputs(notice->c_str(), stderr);
+    }
+}
+
+}  // namespace tonvex
