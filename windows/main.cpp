@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Application.h"
-#include "windows/DisplayPlatform.h"
 #include "windows/CommandLine.h"
+#include "windows/DisplayPlatform.h"
 #include "windows/StartUp.h"
 
 #include <cstdlib>
