@@ -7,6 +7,10 @@ namespace tonvex::e2e {
 
 namespace {
 
+bool Repeats(std::uint8_t a, std::uint8_t b, const LoopSearch& search) {
+    return (a > b ? a - b : b - a) <= static_cast<int>(search.tolerance);
+}
+
 bool IsSilentPeriod(Samples samples, std::size_t start, std::size_t lag) {
     return std::all_of(samples.begin() + static_cast<std::ptrdiff_t>(start),
                        samples.begin() + static_cast<std::ptrdiff_t>(start + lag),
@@ -28,9 +32,10 @@ bool OccursIn(Samples samples, std::size_t historyBegin, std::size_t historyEnd,
     return false;
 }
 
-std::optional<std::size_t> FirstMismatch(Samples samples, std::size_t from, std::size_t lag) {
+std::optional<std::size_t> FirstMismatch(Samples samples, std::size_t from, std::size_t lag,
+                                         const LoopSearch& search) {
     for (std::size_t i = std::max(from, lag); i < samples.size(); ++i) {
-        if (samples[i] != samples[i - lag]) {
+        if (!Repeats(samples[i], samples[i - lag], search)) {
             return i;
         }
     }
@@ -52,7 +57,7 @@ std::size_t LongerLagAcross(Samples samples, std::size_t at, std::size_t lag,
             break;  // not a full period of history for this lag
         }
         std::size_t i = end;
-        while (i > at - longer && samples[i - 1] == samples[i - 1 - longer]) {
+        while (i > at - longer && Repeats(samples[i - 1], samples[i - 1 - longer], search)) {
             --i;
         }
         if (i == at - longer) {
@@ -83,7 +88,7 @@ FollowedLoop FollowLoop(Samples samples, std::size_t from, std::size_t lag,
                         const LoopSearch& search) {
     FollowedLoop loop{lag, from, std::nullopt};
     while (true) {
-        loop.broken = FirstMismatch(samples, from, loop.lag);
+        loop.broken = FirstMismatch(samples, from, loop.lag, search);
         if (!loop.broken) {
             return loop;
         }
@@ -123,7 +128,7 @@ std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& se
             break;  // longer lags need even more history
         }
         std::size_t i = end;
-        while (i > end - compare && samples[i - 1] == samples[i - 1 - lag]) {
+        while (i > end - compare && Repeats(samples[i - 1], samples[i - 1 - lag], search)) {
             --i;
         }
         if (i == end - compare) {

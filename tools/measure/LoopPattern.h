@@ -15,6 +15,9 @@ namespace tonvex::e2e {
 struct LoopSearch {
     std::size_t maxLag = 11025;    // the longest block the program makes (4 Hz)
     std::size_t minCompare = 441;  // samples that must repeat, at least; also at least one lag
+    // Largest difference (8-bit units) that still counts as a repeat: 0 for a sink that hands
+    // the block back byte for byte, a few units through a resampling graph.
+    unsigned tolerance = 0;
 };
 
 // The smallest lag L such that the `max(L, minCompare)` samples before `end` each equal the

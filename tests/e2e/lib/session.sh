@@ -9,7 +9,9 @@
 #                                   sets E2E_XVFB_PID and E2E_WM_PID
 #   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
 #                                   PULSE_SERVER, PULSE_SINK; sets
-#                                   E2E_PULSE_PID (the server's CPU counts in benchmarks)
+#                                   E2E_PULSE_PID (the server's CPU counts in benchmarks);
+#                                   with E2E_SOUND_SERVER=pipewire PipeWire instead (pipewire,
+#                                   wireplumber, pipewire-pulse; E2E_PULSE_PID is pipewire-pulse)
 #   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
 #                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
@@ -241,6 +243,10 @@ start_sound_session() {
         return 0
     fi
     _e2e_prepare_run_dir || return 1
+    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+        _e2e_start_pipewire
+        return
+    fi
     local socket="$XDG_RUNTIME_DIR/pulse/native"
     # An unreachable bus address keeps the server from spawning a session bus of its own.
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
@@ -266,6 +272,51 @@ start_sound_session() {
         return 1
     fi
     _e2e_log "sound session at $PULSE_SERVER (pulseaudio $pa_pid)"
+}
+
+_e2e_socket_present() {
+    [ -S "$1" ]
+}
+
+# PipeWire as desktops run it: the daemon, its session manager (which links streams to sinks,
+# on a private session bus) and its PulseAudio server, with a 44.1 kHz null sink in the graph
+# (48 kHz by default, so the sink's sound is resampled). The bus reaches only these three.
+_e2e_start_pipewire() {
+    local timeout=${E2E_START_TIMEOUT:-60} bus="$XDG_RUNTIME_DIR/bus"
+    local socket="$XDG_RUNTIME_DIR/pulse/native" pid
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" \
+        >"$E2E_ARTIFACTS/dbus.log" 2>&1 &
+    pid=$!
+    _e2e_track "$pid" dbus-daemon
+    _e2e_wait_until "$timeout" "$pid" "session bus at $bus" _e2e_socket_present "$bus" || return 1
+    local name
+    for name in pipewire wireplumber pipewire-pulse; do
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" "$name" >"$E2E_ARTIFACTS/$name.log" 2>&1 &
+        pid=$!
+        _e2e_track "$pid" "$name"
+        if [ "$name" = pipewire ]; then
+            _e2e_wait_until "$timeout" "$pid" "PipeWire" _e2e_socket_present \
+                "$XDG_RUNTIME_DIR/pipewire-0" || return 1
+        fi
+    done
+    # Losing the sound server, for the program, is losing pipewire-pulse.
+    _e2e_pulse_pid=$pid
+    # shellcheck disable=SC2034 # for the caller
+    E2E_PULSE_PID=$pid
+    PULSE_SERVER="unix:$socket"
+    PULSE_SINK="test"
+    export PULSE_SERVER PULSE_SINK
+    if ! _e2e_wait_until "$timeout" "$pid" "pipewire-pulse at $socket" pactl info; then
+        _e2e_tail_log "$E2E_ARTIFACTS/pipewire-pulse.log"
+        return 1
+    fi
+    pactl load-module module-null-sink sink_name=test rate=44100 >/dev/null || return 1
+    if ! _e2e_wait_until "$timeout" "$pid" "null sink test" _e2e_sink_present; then
+        _e2e_tail_log "$E2E_ARTIFACTS/pipewire-pulse.log"
+        return 1
+    fi
+    pactl set-default-sink test
+    _e2e_log "sound session at $PULSE_SERVER (pipewire-pulse $pid)"
 }
 
 _e2e_sink_present() {
