@@ -4,6 +4,7 @@
 // (disk driver, no real-time pacing), until the move handler returns.
 #include "slider/ucSlider.h"
 #include "sound/DefaultSoundDevice.h"
+#include "tests/support/MouseEvents.h"
 #include "windows/frmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -17,11 +18,7 @@
 
 namespace {
 
-void SendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button,
-               Qt::MouseButtons held) {
-    QMouseEvent event(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&target, &event);
-}
+using tonvex::testing::SendMouse;
 
 // Centre of the thumb at a value on the 162-pixel slider with its 10-pixel thumb, range 1..100.
 QPointF ThumbCentre(std::int32_t value) {

@@ -12,16 +12,13 @@
 #include "slider/ucSliderTip.h"
 #include "store/Picture.h"
 #include "store/PropertyBag.h"
+#include "tests/support/MouseEvents.h"
 
 namespace {
 
 using tonvex::ucSlider;
 
-void Send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons held) {
-    QMouseEvent event(type, at, w.mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(&w, &event);
-}
+using tonvex::testing::SendMouse;
 
 struct DragFixture {
     DragFixture() {
@@ -39,10 +36,10 @@ struct DragFixture {
         slider.show();
         QObject::connect(&slider, &ucSlider::Change, [this] { ++changes; });
         grip = slider.Thumb().left + 5;
-        Send(slider, QEvent::MouseButtonPress, {grip, 6}, Qt::LeftButton, Qt::LeftButton);
+        SendMouse(slider, QEvent::MouseButtonPress, {grip, 6}, Qt::LeftButton, Qt::LeftButton);
     }
     ~DragFixture() {
-        Send(slider, QEvent::MouseButtonRelease, {grip, 6}, Qt::LeftButton, Qt::NoButton);
+        SendMouse(slider, QEvent::MouseButtonRelease, {grip, 6}, Qt::LeftButton, Qt::NoButton);
     }
     ucSlider slider;
     float grip = 0;
@@ -55,8 +52,8 @@ void BM_DragStepNewValue(benchmark::State& state) {
     const float step = 152.0f / 99.0f;
     bool forward = true;
     for (auto _ : state) {
-        Send(f.slider, QEvent::MouseMove, {f.grip + (forward ? step : 0.0f), 6}, Qt::NoButton,
-             Qt::LeftButton);
+        SendMouse(f.slider, QEvent::MouseMove, {f.grip + (forward ? step : 0.0f), 6}, Qt::NoButton,
+                  Qt::LeftButton);
         forward = !forward;
     }
     state.counters["changes_per_move"] = benchmark::Counter(
@@ -69,8 +66,8 @@ void BM_DragMoveWithinStep(benchmark::State& state) {
     DragFixture f;
     bool forward = true;
     for (auto _ : state) {
-        Send(f.slider, QEvent::MouseMove, {f.grip + (forward ? 0.3f : 0.0f), 6}, Qt::NoButton,
-             Qt::LeftButton);
+        SendMouse(f.slider, QEvent::MouseMove, {f.grip + (forward ? 0.3f : 0.0f), 6}, Qt::NoButton,
+                  Qt::LeftButton);
         forward = !forward;
     }
     state.counters["changes_per_move"] = benchmark::Counter(

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <string>
 #include <vector>
 
 #include "slider/ucSlider.h"
+#include "tests/support/MouseEvents.h"
 
 namespace tonvex::testing {
 
@@ -29,24 +28,6 @@ class EventLog {
 
     std::vector<std::string> events;
 };
-
-// Pointer events as the window system would deliver them, with the held buttons.
-inline void SendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
-                      Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = {}) {
-    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, modifiers);
-    QApplication::sendEvent(&widget, &event);
-}
-inline void Press(QWidget& w, QPointF at, Qt::MouseButton button = Qt::LeftButton,
-                  Qt::MouseButtons held = Qt::LeftButton) {
-    SendMouse(w, QEvent::MouseButtonPress, at, button, held);
-}
-inline void Move(QWidget& w, QPointF at, Qt::MouseButtons held = Qt::LeftButton) {
-    SendMouse(w, QEvent::MouseMove, at, Qt::NoButton, held);
-}
-inline void Release(QWidget& w, QPointF at, Qt::MouseButton button = Qt::LeftButton,
-                    Qt::MouseButtons held = Qt::NoButton) {
-    SendMouse(w, QEvent::MouseButtonRelease, at, button, held);
-}
 
 // A 10 x 13 thumb picture in one colour.
 inline Picture ThumbPicture(QColor color = QColor(200, 30, 40), int w = 10, int h = 13) {

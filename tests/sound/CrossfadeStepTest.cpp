@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "sound/LoopMixer.h"
+#include "tests/support/SampleBlocks.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
 
 namespace tonvex {
 namespace {
+
+using testing::LargestStep;
 
 constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
 constexpr int kSlack = 2;
@@ -27,17 +30,6 @@ struct Tone {
 
 std::vector<std::uint8_t> Block(Tone tone) {
     return SynthesizeWave(tone.Frequency, tone.amplitude, false, 1.0f);
-}
-
-int LargestStep(const std::vector<std::uint8_t>& samples, bool looped) {
-    int largest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    }
-    if (looped) {
-        largest = std::max(largest, std::abs(samples.front() - samples.back()));
-    }
-    return largest;
 }
 
 // Deterministic spread of change points over the old loop (a plain LCG).

@@ -7,27 +7,21 @@
 #include <vector>
 
 #include "sound/LoopMixer.h"
+#include "tests/support/SampleBlocks.h"
 
 // A device that queues output ahead takes back what is not played yet and makes the change
 // there. That must sound exactly as if the change had been made at that earlier sample.
 namespace tonvex {
 namespace {
 
-constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
+using testing::Fill;
 
+// Rising blocks that start over every 97 samples.
 std::vector<std::uint8_t> Ramp(std::size_t length, std::uint8_t from) {
-    std::vector<std::uint8_t> block(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        block[i] = static_cast<std::uint8_t>(from + i % 97);
-    }
-    return block;
+    return testing::Ramp(length, from, 97);
 }
 
-std::vector<std::uint8_t> Fill(LoopMixer& mixer, std::size_t length) {
-    std::vector<std::uint8_t> stream(length, 0);
-    mixer.Fill(stream.data(), stream.size());
-    return stream;
-}
+constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
 
 // The blocks one mixer plays; each mixer has its own, since a rewrite changes them.
 struct Blocks {
@@ -78,7 +72,7 @@ void Apply(LoopMixer& mixer, Blocks& blocks, Step step) {
     }
 }
 
-class LoopMixerRewind : public testing::TestWithParam<RewindCase> {};
+class LoopMixerRewind : public ::testing::TestWithParam<RewindCase> {};
 
 TEST_P(LoopMixerRewind, AChangeAfterARewindSoundsAsIfMadeThatMuchEarlier) {
     const RewindCase c = GetParam();
@@ -107,7 +101,7 @@ TEST_P(LoopMixerRewind, AChangeAfterARewindSoundsAsIfMadeThatMuchEarlier) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoopMixerRewind,
-    testing::Values(
+    ::testing::Values(
         RewindCase{"successor", Setup::Playing, 3000, 1234, 1234, Step::Successor},
         RewindCase{"rewrite", Setup::Playing, 3000, 2999, 2999, Step::Rewrite},
         RewindCase{"release", Setup::Playing, 500, 400, 400, Step::Release},

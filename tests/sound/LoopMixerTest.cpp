@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sound/LoopMixer.h"
+#include "tests/support/SampleBlocks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,14 @@
 namespace tonvex {
 namespace {
 
-constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
+using testing::Fill;
 
-std::vector<std::uint8_t> Fill(LoopMixer& mixer, std::size_t length) {
-    std::vector<std::uint8_t> stream(length, 0);
-    mixer.Fill(stream.data(), stream.size());
-    return stream;
+// Rising blocks that start over every 64 samples.
+std::vector<std::uint8_t> Ramp(std::size_t length, std::uint8_t from) {
+    return testing::Ramp(length, from, 64);
 }
+
+constexpr std::size_t kFade = LoopMixer::kCrossfadeSamples;
 
 std::vector<std::uint8_t> Looped(const std::vector<std::uint8_t>& block, std::size_t from,
                                  std::size_t length) {
@@ -24,14 +26,6 @@ std::vector<std::uint8_t> Looped(const std::vector<std::uint8_t>& block, std::si
         out.push_back(block[(from + i) % block.size()]);
     }
     return out;
-}
-
-std::vector<std::uint8_t> Ramp(std::size_t length, std::uint8_t from) {
-    std::vector<std::uint8_t> block(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        block[i] = static_cast<std::uint8_t>(from + i % 64);
-    }
-    return block;
 }
 
 // Each fade sample lies between the old stream's sample and the new one's (within rounding).
@@ -81,7 +75,7 @@ struct Change {
     bool rewrite;           // same buffer, new bytes
 };
 
-class LoopMixerChange : public testing::TestWithParam<Change> {};
+class LoopMixerChange : public ::testing::TestWithParam<Change> {};
 
 // Every change fades from the old stream as it would have gone on, over kCrossfadeSamples, and
 // then plays the new block itself from the phase-matched position, whatever the callback sizes.
@@ -132,10 +126,10 @@ TEST_P(LoopMixerChange, FadesFromTheOldStreamThenPlaysTheNewBlockExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, LoopMixerChange,
-                         testing::Values(Change{"rewrite", 4062, true},
-                                         Change{"longer", 4097, false},
-                                         Change{"shorter", 3041, false},
-                                         Change{"release", 0, false}),
+                         ::testing::Values(Change{"rewrite", 4062, true},
+                                           Change{"longer", 4097, false},
+                                           Change{"shorter", 3041, false},
+                                           Change{"release", 0, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Several changes before the callback runs: only the last one is heard, faded from the old

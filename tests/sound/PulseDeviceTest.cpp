@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PulseDeviceOutput : public testing::Test {
+class PulseDeviceOutput : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* path = std::getenv("TONVEX_TEST_RECORDING");

@@ -29,12 +29,12 @@ namespace fs = std::filesystem;
 // Device bytes that may be consumed but not yet in the file: stdio's buffer plus one callback.
 constexpr std::uintmax_t kFileLag = 8192 + 4096;
 
-class SdlDiskOutput : public testing::Test {
+class SdlDiskOutput : public ::testing::Test {
   protected:
     void SetUp() override {
-        file_ = fs::path(testing::TempDir()) /
+        file_ = fs::path(::testing::TempDir()) /
                 ("tonvex-disk-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
         fs::remove(file_);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);

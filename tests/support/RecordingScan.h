@@ -12,17 +12,12 @@
 #include <gtest/gtest.h>
 
 #include "sound/LoopMixer.h"
+#include "tests/support/SampleBlocks.h"
 
 namespace tonvex {
 
-// Blocks whose bytes tell them apart from each other and from silence (128).
-inline std::vector<std::uint8_t> Pattern(std::size_t length, std::uint8_t low, std::uint8_t span) {
-    std::vector<std::uint8_t> block(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        block[i] = static_cast<std::uint8_t>(low + i * 7 % span);
-    }
-    return block;
-}
+using testing::LargestStep;
+using testing::Pattern;
 
 // Walks the recording: how many bytes, from `at`, follow `block` looped from `position`.
 inline std::size_t FollowLoop(const std::vector<std::uint8_t>& recording, std::size_t& at,
@@ -68,60 +63,50 @@ inline bool FindLoop(const std::vector<std::uint8_t>& recording, std::size_t& at
     return false;
 }
 
-inline int LargestStep(const std::vector<std::uint8_t>& samples, bool looped) {
-    int largest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    }
-    if (looped && !samples.empty()) {
-        largest = std::max(largest, std::abs(samples.front() - samples.back()));
-    }
-    return largest;
-}
-
 // Follows `blocks` in turn from `at` (past any silence): each must play exactly, looped from
 // some position, within kFade bytes of where the one before stopped, for at least two loops.
 // Leaves `at` where the last one stops.
-inline testing::AssertionResult FollowBlocksInTurn(
+inline ::testing::AssertionResult FollowBlocksInTurn(
     const std::vector<std::uint8_t>& recording, std::size_t& at,
     const std::vector<std::vector<std::uint8_t>>& blocks) {
     FollowSilence(recording, at);
     std::size_t position = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (!FindLoop(recording, at, blocks[i], position, kFade, 2 * blocks[i].size())) {
-            return testing::AssertionFailure() << "block " << i << " is not played exactly within "
-                                               << kFade << " bytes of " << at;
+            return ::testing::AssertionFailure()
+                   << "block " << i << " is not played exactly within " << kFade << " bytes of "
+                   << at;
         }
         if (FollowLoop(recording, at, blocks[i], position) < 2 * blocks[i].size()) {
-            return testing::AssertionFailure() << "block " << i << " stops early, at " << at;
+            return ::testing::AssertionFailure() << "block " << i << " stops early, at " << at;
         }
     }
-    return testing::AssertionSuccess();
+    return ::testing::AssertionSuccess();
 }
 
 // From `at` (past any silence): `block` looped, from some position, for at least `loopBytes`,
 // then, after at most kFade bytes of fade, at least `silenceBytes` of silence. Leaves `at` where
 // the silence ends.
-inline testing::AssertionResult FollowLoopIntoSilence(const std::vector<std::uint8_t>& recording,
-                                                      std::size_t& at,
-                                                      const std::vector<std::uint8_t>& block,
-                                                      std::size_t loopBytes,
-                                                      std::size_t silenceBytes) {
+inline ::testing::AssertionResult FollowLoopIntoSilence(const std::vector<std::uint8_t>& recording,
+                                                        std::size_t& at,
+                                                        const std::vector<std::uint8_t>& block,
+                                                        std::size_t loopBytes,
+                                                        std::size_t silenceBytes) {
     FollowSilence(recording, at);
     std::size_t position = 0;
     if (!FindLoop(recording, at, block, position, kFade, loopBytes)) {
-        return testing::AssertionFailure() << "the block is not played exactly from " << at;
+        return ::testing::AssertionFailure() << "the block is not played exactly from " << at;
     }
     const std::size_t looped = FollowLoop(recording, at, block, position);
     if (looped < loopBytes) {
-        return testing::AssertionFailure() << "the block stops after " << looped << " bytes";
+        return ::testing::AssertionFailure() << "the block stops after " << looped << " bytes";
     }
     at += kFade;
     const std::size_t silent = FollowSilence(recording, at);
     if (silent < silenceBytes) {
-        return testing::AssertionFailure() << "only " << silent << " bytes of silence at " << at;
+        return ::testing::AssertionFailure() << "only " << silent << " bytes of silence at " << at;
     }
-    return testing::AssertionSuccess();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace tonvex

@@ -96,27 +96,16 @@ TEST(ToneSettings, EveryRefreshReadsBothSlidersAndTakesTheWaveformChoice) {
     EXPECT_TRUE(f.tone.SquareWave());
 }
 
-TEST(ToneSettings, ReadoutsForTheMappingsTellingValues) {
-    struct Case {
-        std::int32_t slider;
-        std::int32_t Frequency;
-        const char* frequencyText;
-        const char* periodText;
-    };
-    const Case cases[] = {
-        {1, 4, "4 Hz", "250.000 ms"},       {2, 14, "14 Hz", "71.429 ms"},
-        {10, 304, "304 Hz", "3.289 ms"},    {50, 6450, "6,450 Hz", "0.155 ms"},
-        {62, 9515, "9,515 Hz", "0.105 ms"}, {100, 22050, "22,050 Hz", "0.045 ms"},
-    };
+// The mapping and the read-outs' text are tested in full with FrequencyMapping; here one row
+// shows that the refresh passes them on.
+TEST(ToneSettings, RefreshWritesTheMappedFrequencyAndBothReadouts) {
     Fixture f;
     f.tone.Load(0);
-    for (const Case& c : cases) {
-        f.controls.frequencyValue = c.slider;
-        f.tone.RefreshTone();
-        EXPECT_EQ(f.tone.Frequency(), c.Frequency) << c.slider;
-        EXPECT_EQ(f.controls.frequencyText.toStdString(), c.frequencyText) << c.slider;
-        EXPECT_EQ(f.controls.periodText.toStdString(), c.periodText) << c.slider;
-    }
+    f.controls.frequencyValue = 62;
+    f.tone.RefreshTone();
+    EXPECT_EQ(f.tone.Frequency(), 9515);
+    EXPECT_EQ(f.controls.frequencyText.toStdString(), "9,515 Hz");
+    EXPECT_EQ(f.controls.periodText.toStdString(), "0.105 ms");
 }
 
 TEST(ToneSettings, AmplitudeZeroIsSilenceWithReadouts) {

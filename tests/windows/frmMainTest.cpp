@@ -4,9 +4,9 @@
 #include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "sound/DefaultSoundDevice.h"
+#include "tests/support/MouseEvents.h"
 #include "tests/support/RecordingSoundDevice.h"
 #include "tests/windows/DiskAudio.h"
-#include "tests/windows/MainWindowEvents.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
 #include "windows/HotSpot.h"
@@ -24,6 +24,12 @@
 
 namespace tonvex {
 namespace {
+
+using testing::Click;
+using testing::Move;
+using testing::Press;
+using testing::Release;
+using testing::SendMouse;
 
 std::uint8_t Peak(const std::vector<std::uint8_t>& block) {
     return *std::max_element(block.begin(), block.end());
@@ -148,7 +154,7 @@ TEST(frmMain, TheRealDevicePlaysWhatTheControlsSay) {
     Click(w.imgSquare());
     EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, true, 1.0f)));
     Press(w.slidFreq(), ThumbCentre(w.slidFreq(), 10));
-    MoveHolding(w.slidFreq(), ThumbCentre(w.slidFreq(), 11), Qt::LeftButton);
+    Move(w.slidFreq(), ThumbCentre(w.slidFreq(), 11), Qt::LeftButton);
     Release(w.slidFreq(), ThumbCentre(w.slidFreq(), 11));
     ASSERT_EQ(w.slidFreq().Value(), 11);
     EXPECT_EQ(w.Tone().Frequency(), MapFrequency(11));
@@ -169,23 +175,14 @@ TEST(frmMain, FrequencyReadoutChangesBeforeTheSoundAndThePeriodAfter) {
     EXPECT_EQ(Text(w.lblPeriod()), "0.045 ms");
 }
 
-TEST(frmMain, MappingsTellingValuesThroughTheSlider) {
-    struct Case {
-        std::int32_t value;
-        const char* frequency;
-        const char* period;
-    };
-    const Case cases[] = {{1, "4 Hz", "250.000 ms"},      {2, "14 Hz", "71.429 ms"},
-                          {50, "6,450 Hz", "0.155 ms"},   {62, "9,515 Hz", "0.105 ms"},
-                          {100, "22,050 Hz", "0.045 ms"}, {10, "304 Hz", "3.289 ms"}};
+// The full slider-to-read-out table is FrequencyMapping's; one row through the real slider.
+TEST(frmMain, ASliderValueReachesTheReadouts) {
     RecordedWindow r;
     frmMain& w = r.w();
-    for (const Case& c : cases) {
-        w.slidFreq().SetValue(c.value);
-        EXPECT_EQ(w.Tone().Frequency(), MapFrequency(c.value));
-        EXPECT_EQ(Text(w.lblFreq()), c.frequency) << c.value;
-        EXPECT_EQ(Text(w.lblPeriod()), c.period) << c.value;
-    }
+    w.slidFreq().SetValue(50);
+    EXPECT_EQ(w.Tone().Frequency(), 6450);
+    EXPECT_EQ(Text(w.lblFreq()), "6,450 Hz");
+    EXPECT_EQ(Text(w.lblPeriod()), "0.155 ms");
 }
 
 TEST(frmMain, FrequencyFollowsEveryChangeOfADrag) {
@@ -198,7 +195,7 @@ TEST(frmMain, FrequencyFollowsEveryChangeOfADrag) {
     Press(slider, at);
     for (int step = 0; step < 40; ++step) {
         at.rx() += 0.75;
-        MoveHolding(slider, at, Qt::LeftButton);
+        Move(slider, at, Qt::LeftButton);
         EXPECT_EQ(Text(w.lblFreq()).substr(0, Text(w.lblFreq()).find(' ')),
                   QLocale::system().toString(MapFrequency(slider.Value())).toStdString());
         EXPECT_EQ(r.sound.blocks.size() - before, static_cast<std::size_t>(changes.count()));
@@ -215,7 +212,7 @@ TEST(frmMain, AmplitudeAppliesOnlyAtTheClickAndEveryRefreshReadsBothSliders) {
     ucSlider& slider = w.slidAmpl();
     const std::size_t before = r.sound.blocks.size();
     Press(slider, ThumbCentre(slider, 30));
-    MoveHolding(slider, ThumbCentre(slider, 100) + QPointF(20, 0), Qt::LeftButton);
+    Move(slider, ThumbCentre(slider, 100) + QPointF(20, 0), Qt::LeftButton);
     EXPECT_EQ(slider.Value(), 100);
     EXPECT_EQ(r.sound.blocks.size(), before);
     // Released over the slider: the Click applies the amplitude.
@@ -225,7 +222,7 @@ TEST(frmMain, AmplitudeAppliesOnlyAtTheClickAndEveryRefreshReadsBothSliders) {
 
     // Released elsewhere: the old amplitude plays on until the next refresh reads the slider.
     Press(slider, ThumbCentre(slider, 100));
-    MoveHolding(slider, {-30.0, 6.0}, Qt::LeftButton);
+    Move(slider, {-30.0, 6.0}, Qt::LeftButton);
     Release(slider, {-30.0, 40.0});
     EXPECT_EQ(slider.Value(), 0);
     ASSERT_EQ(r.sound.blocks.size(), before + 1);
@@ -281,17 +278,17 @@ TEST(frmMain, TitleDragMovesTheWindowWithTheGrabbedPoint) {
     EXPECT_EQ(w.TitleGrabY(), 6);
 
     // 15 pixels right and 7 down, then back to the grab position (moves by nothing).
-    MoveHolding(strip, {27, 13}, Qt::LeftButton);
+    Move(strip, {27, 13}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(15, 7));
     EXPECT_EQ(w.size(), QSize(312, 72));
-    MoveHolding(strip, {12, 6}, Qt::LeftButton);
+    Move(strip, {12, 6}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(15, 7));
     // The pointer outside the strip (captured): still follows.
-    MoveHolding(strip, {-8, 46}, Qt::LeftButton);
+    Move(strip, {-8, 46}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(-5, 47));
     Release(strip, {-8, 46});
     EXPECT_FALSE(w.TitleDragging());
-    MoveHolding(strip, {40, 10}, Qt::LeftButton);
+    Move(strip, {40, 10}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(-5, 47));
 }
 
@@ -305,19 +302,19 @@ TEST(frmMain, TitleDragButtonRules) {
     Press(strip, {50, 10}, Qt::RightButton);
     Press(strip, {50, 10}, Qt::MiddleButton, Qt::RightButton);
     EXPECT_FALSE(w.TitleDragging());
-    MoveHolding(strip, {70, 10}, Qt::LeftButton);
+    Move(strip, {70, 10}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start);
     Release(strip, {70, 10}, Qt::MiddleButton, Qt::RightButton);
     Release(strip, {70, 10}, Qt::RightButton);
 
     Press(strip, {50, 10});
     // Left and right held together: no move.
-    MoveHolding(strip, {60, 10}, Qt::LeftButton | Qt::RightButton);
+    Move(strip, {60, 10}, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(w.pos(), start);
     // Releasing the right button does not end the drag.
     Release(strip, {60, 10}, Qt::RightButton, Qt::LeftButton);
     EXPECT_TRUE(w.TitleDragging());
-    MoveHolding(strip, {60, 10}, Qt::LeftButton);
+    Move(strip, {60, 10}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(10, 0));
     Release(strip, {60, 10});
     EXPECT_FALSE(w.TitleDragging());
