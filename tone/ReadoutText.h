@@ -10,7 +10,8 @@
 // reentrant, so any thread with its own QLocale works too).
 namespace tonvex {
 
-// The Frequency without decimals and " Hz", grouped as the locale groups: "22,050 Hz".
+// The Frequency without decimals and " Hz", grouped as the locale groups: "22,050 Hz" in
+// English, "22050 Hz" in the C (POSIX) locale, which has no grouping.
 QString FrequencyReadout(std::int32_t Frequency, const QLocale& locale);
 
 // One period, 1000 / Frequency milliseconds, with three decimals and " ms": "3.289 ms".

@@ -143,8 +143,15 @@ TEST_F(RenderTool, WritesExactlyTheProgramsTone) {
     EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22050 samples\n");
     EXPECT_EQ(ReadWav(Out("looped.wav")), Looped(SynthesizeWave(17640, 1.0f, true, 1.0f), 22050));
 
-    const ToolRun top = Render({"--position", "100", "--amplitude", "0", "-o", "start.wav"});
+    const ToolRun top =
+        Render({"--position", "100", "--amplitude", "0", "-o", "start.wav"}, "en_US.UTF-8");
     EXPECT_EQ(top.out, "22,050 Hz | 0.045 ms | 4096 samples\n");
+    // The C locale has no thousands separator.
+    for (const char* plain : {"C", "POSIX"}) {
+        EXPECT_EQ(Render({"--position", "100", "-o", "looped.wav"}, plain).out,
+                  "22050 Hz | 0.045 ms | 4096 samples\n")
+            << plain;
+    }
     EXPECT_EQ(ReadWav(Out("start.wav")), std::vector<std::uint8_t>(4096, 128));
     // Only the finished files, no temporaries.
     EXPECT_EQ(OutFolder().size(), 2u);

@@ -43,6 +43,16 @@ TEST(FrequencyMapping, ReadoutsFollowTheRegionalFormat) {
     EXPECT_THROW(PeriodReadout(0, german), std::exception);
 }
 
+// LANG=C and LANG=POSIX: the C locale has no thousands separator, though Qt's data for it has one.
+TEST(FrequencyMapping, ReadoutsInTheCLocaleAreNotGrouped) {
+    for (const QLocale& locale :
+         {QLocale::c(), QLocale(QStringLiteral("C")), QLocale(QStringLiteral("POSIX"))}) {
+        EXPECT_EQ(FrequencyReadout(22050, locale), QStringLiteral("22050 Hz"));
+        EXPECT_EQ(PeriodReadout(1, locale), QStringLiteral("1000.000 ms"));
+        EXPECT_EQ(PeriodReadout(304, locale), QStringLiteral("3.289 ms"));
+    }
+}
+
 TEST(FrequencyMapping, AmplitudeIsTheSliderHundredthInSinglePrecision) {
     EXPECT_EQ(MapAmplitude(0), 0.0f);
     EXPECT_EQ(static_cast<double>(MapAmplitude(30)), 0.30000001192092896);
