@@ -19,4 +19,15 @@ std::optional<std::string> PlatformOverride(const char* qtQpaPlatform, const cha
 // Applies PlatformOverride to this process's environment.
 void PreferX11OnWayland();
 
+// Why the program cannot show a window, as one line for stderr, or nothing when it can (or
+// when the platform is not X11, which Qt judges itself). Without this Qt's X11 platform aborts
+// with advice to reinstall. `canOpenX` tries to open the named X display (nullptr: none named).
+// Arguments are the environment's values after PreferX11OnWayland (nullptr when unset).
+std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char* display,
+                                          const char* waylandDisplay,
+                                          bool (*canOpenX)(const char* display));
+
+// MissingDisplay for this process, trying the X display for real.
+std::optional<std::string> MissingDisplay();
+
 }  // namespace tonvex

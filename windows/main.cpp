@@ -4,6 +4,7 @@
 #include "windows/DisplayPlatform.h"
 #include "windows/StartUp.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
+    if (const auto missing = tonvex::MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
+        return EXIT_FAILURE;
+    }
     tonvex::Application app(argc, argv);
     tonvex::ReportIgnoredArguments(argc, argv);
     int status = EXIT_FAILURE;

@@ -33,4 +33,43 @@ TEST(DisplayPlatform, WaylandSessionsAskForX11UnlessTheUserChose) {
     }
 }
 
+struct DisplayCase {
+    const char* qpa;
+    const char* display;
+    const char* waylandDisplay;
+    const char* problem;  // a part of the message, nullptr: none
+};
+
+// Only ":0" opens; the user's own non-X platform is Qt's to judge.
+TEST(DisplayPlatform, MissingDisplayNamesTheDisplayThatCouldNotBeOpened) {
+    const DisplayCase cases[] = {
+        {nullptr, ":0", nullptr, nullptr},
+        {"xcb", ":0", nullptr, nullptr},
+        {nullptr, nullptr, nullptr, "DISPLAY is not set"},
+        {nullptr, "", nullptr, "DISPLAY is not set"},
+        {nullptr, ":99", nullptr, "cannot open the X display \":99\""},
+        {"xcb", "garbage", nullptr, "cannot open the X display \"garbage\""},
+        {"xcb;wayland", ":99", nullptr, "cannot open the X display \":99\""},
+        {"xcb;wayland", ":99", "wayland-0", nullptr},
+        {"xcb", ":99", "wayland-0", "cannot open the X display \":99\""},
+        {"offscreen", nullptr, nullptr, nullptr},
+        {"wayland", nullptr, "wayland-0", nullptr},
+    };
+    for (const DisplayCase& c : cases) {
+        const auto missing = tonvex::MissingDisplay(
+            c.qpa, c.display, c.waylandDisplay,
+            [](const char* display) { return std::string(display) == ":0"; });
+        const std::string shown = std::string(c.qpa ? c.qpa : "-") + " " +
+                                  (c.display ? c.display : "-") + " " +
+                                  (c.waylandDisplay ? c.waylandDisplay : "-");
+        if (c.problem == nullptr) {
+            EXPECT_EQ(missing, std::nullopt) << shown;
+            continue;
+        }
+        ASSERT_TRUE(missing.has_value()) << shown;
+        EXPECT_EQ(missing->rfind("tonvex: needs a graphical session: ", 0), 0u) << *missing;
+        EXPECT_NE(missing->find(c.problem), std::string::npos) << *missing;
+    }
+}
+
 }  // namespace

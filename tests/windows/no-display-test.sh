@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program without a usable display: one line on stderr naming what is missing and
+# EXIT_FAILURE, never Qt's abort. No X server is started.
+# Usage: no-display-test.sh PATH/TO/tonvex
+set -uo pipefail
+
+tonvex=${1:?usage: no-display-test.sh TONVEX}
+failed=0
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# check DESCRIPTION EXPECTED-TEXT ENV-ARGUMENTS...
+check() {
+    local what=$1 expected=$2 status err
+    shift 2
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+        timeout 60 "$tonvex" 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" -ne 1 ]; then
+        printf 'no-display-test: FAIL: %s: status %s, not 1; stderr:\n%s\n' "$what" "$status" "$err" >&2
+        failed=1
+    elif ! printf '%s\n' "$err" | grep -qF "$expected"; then
+        printf 'no-display-test: FAIL: %s: stderr does not say "%s":\n%s\n' "$what" "$expected" "$err" >&2
+        failed=1
+    else
+        printf 'no-display-test: %s: %s\n' "$what" "$err" >&2
+    fi
+}
+
+# A display number no X server here uses: its socket does not exist.
+for n in $(seq 32000 32100); do
+    [ -e "/tmp/.X11-unix/X$n" ] || break
+done
+check "DISPLAY unset" "DISPLAY is not set"
+check "DISPLAY pointing at nothing" "cannot open the X display \":$n\"" DISPLAY=":$n"
+check "DISPLAY garbage" "cannot open the X display \"not a display\"" DISPLAY="not a display"
+check "X platform asked for by name" "cannot open the X display \":$n\"" DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+[ "$failed" -eq 0 ] && printf 'no-display-test: PASS\n' >&2
+exit "$failed"
