@@ -83,5 +83,49 @@ TEST(RenderOptions, BadInputIsOneLineNamingTheProblem) {
     }
 }
 
+TEST(RenderOptions, TableAndPlayTakeTheToneButNoFile) {
+    using Action = RenderCommandLine::Action;
+    const struct {
+        QStringList arguments;
+        Action action;
+        std::int32_t Frequency;
+        bool oneRow;
+        std::optional<std::int32_t> total;
+    } cases[] = {
+        {{"--table"}, Action::Table, 304, false, std::nullopt},
+        {{"--table", "--amplitude", "100", "--square"}, Action::Table, 304, false, std::nullopt},
+        {{"--table", "--frequency", "1000"}, Action::Table, 1000, true, std::nullopt},
+        {{"--table", "--position", "100"}, Action::Table, 22050, true, std::nullopt},
+        {{"--play"}, Action::Play, 304, false, std::nullopt},
+        {{"--play", "--position", "1", "--seconds", "2"}, Action::Play, 4, false, 88200},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        const std::string shown = c.arguments.join(' ').toStdString();
+        ASSERT_EQ(parsed.action, c.action) << shown << ": " << parsed.error.toStdString();
+        EXPECT_EQ(parsed.options.Frequency, c.Frequency) << shown;
+        EXPECT_EQ(parsed.options.oneRow, c.oneRow) << shown;
+        EXPECT_EQ(parsed.options.sampleTotal, c.total) << shown;
+    }
+    const struct {
+        QStringList arguments;
+        const char* mentions;
+    } bad[] = {
+        {{"--table", "--play"}, "exclude"},
+        {{"--table", "-o", "a.csv"}, "-o"},
+        {{"--play", "-o", "a.wav"}, "-o"},
+        {{"--table", "--seconds", "1"}, "--seconds"},
+        {{"--play", "--frequency", "0"}, "1 to 22050"},
+        {{"--table", "--position", "5", "--frequency", "50"}, "exclude"},
+    };
+    for (const auto& c : bad) {
+        const auto parsed = Parse(c.arguments);
+        const std::string shown = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.action, RenderCommandLine::Action::Fail) << shown;
+        EXPECT_TRUE(parsed.error.contains(QLatin1String(c.mentions)))
+            << shown << ": " << parsed.error.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tonvex

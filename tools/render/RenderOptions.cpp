@@ -7,6 +7,7 @@
 
 #include "core/Rounding.h"
 #include "tone/FrequencyMapping.h"
+#include "tools/render/RenderModeOptions.h"
 
 namespace tonvex {
 namespace {
@@ -61,7 +62,8 @@ bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::i
 
 void AddRenderOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz)."));
+        "Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints "
+        "how exact it is, or plays it."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -81,6 +83,7 @@ void AddRenderOptions(QCommandLineParser& parser) {
          QStringLiteral("The WAV file to write."),
          QStringLiteral("FILE")},
     });
+    AddRenderModeOptions(parser);
 }
 
 RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
@@ -143,6 +146,9 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
         options.sampleTotal = total;
     }
 
+    if (ReadRenderMode(parser, result)) {
+        return result;
+    }
     options.outputPath = parser.value(QStringLiteral("output"));
     if (!parser.isSet(QStringLiteral("output")) || options.outputPath.isEmpty()) {
         result.error = QStringLiteral("missing the output file: -o FILE");

@@ -19,12 +19,14 @@ struct RenderOptions {
     // Samples to write: the block looped and cut to this length; unset: exactly one block.
     std::optional<std::int32_t> sampleTotal;
     QString outputPath;
+    // --table: only the row of the chosen frequency, not the whole table.
+    bool oneRow = false;
 };
 
 struct RenderCommandLine {
-    enum class Action { Render, ShowHelp, ShowVersion, Fail };
+    enum class Action { Render, Table, Play, ShowHelp, ShowVersion, Fail };
     Action action = Action::Fail;
-    RenderOptions options;  // meaningful for Render
+    RenderOptions options;  // meaningful for Render, Table and Play
     QString error;          // one line naming the problem, for Fail
 };
 

@@ -10,6 +10,7 @@
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
+#include "tools/render/RenderModes.h"
 #include "tools/render/RenderOptions.h"
 #include "tools/render/ToneFileWriter.h"
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         case tonvex::RenderCommandLine::Action::ShowVersion:
             std::printf("tonvex-render %s\n", TONVEX_VERSION);
             return 0;
+        case tonvex::RenderCommandLine::Action::Table:
+            return tonvex::PrintToneTable(commandLine.options);
+        case tonvex::RenderCommandLine::Action::Play:
+            return tonvex::PlayToneUntilEnded(commandLine.options);
         case tonvex::RenderCommandLine::Action::Render:
             break;
     }

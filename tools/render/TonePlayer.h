@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Plays one tone block through the program's own sound output (the device layer and mixer it
+// chooses: PulseAudio or SDL, a crossfade in and out) until SIGINT or SIGTERM arrives, or for a
+// given time. Main thread only, with no other thread started before it: it blocks the two
+// signals for the whole process, so that the sound threads never take them and they end the
+// tone with its fade instead of the process.
+namespace tonvex {
+
+// Returns once the tone has faded out and the device is closed; a signal that ended it is not
+// an error. Device failures raise RuntimeError(SoundDeviceFailure).
+void PlayTone(const std::vector<std::uint8_t>& block,
+              std::optional<std::chrono::microseconds> duration);
+
+}  // namespace tonvex
