@@ -30,12 +30,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RenderPlay : public testing::Test {
+class RenderPlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        file_ = fs::path(testing::TempDir()) /
+        file_ = fs::path(::testing::TempDir()) /
                 ("tonvex-play-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name() + ".u8");
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".u8");
         fs::remove(file_);
     }
     void TearDown() override { fs::remove(file_); }
