@@ -6,9 +6,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-#include <vector>
-
 namespace tonvex {
 namespace {
 
@@ -29,21 +26,20 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-std::vector<xcb_atom_t> NetWmState(xcb_connection_t* connection, xcb_window_t window,
-                                   xcb_atom_t netWmState) {
-    std::vector<xcb_atom_t> atoms;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, netWmState, XCB_ATOM_ATOM, 0, 1024),
-        nullptr);
-    if (reply == nullptr) {
-        return atoms;
+// The root window the window lives on. A display of one X screen (RandR outputs are one screen)
+// names it in the connection's setup, without a round trip.
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (screens.rem == 1) {
+        return screens.data->root;
     }
-    if (reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    xcb_window_t root = XCB_WINDOW_NONE;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr)) {
+        root = tree->root;
+        free(tree);
     }
-    free(reply);
-    return atoms;
+    return root;
 }
 
 }  // namespace
@@ -70,21 +66,20 @@ void HideFromTaskbar(QWidget& window) {
     if (connection == nullptr || handle == nullptr) {
         return;
     }
-    const auto id = static_cast<xcb_window_t>(handle->winId());
-    const xcb_atom_t netWmState = InternAtom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    // Atoms are the X server's and outlive a connection: asked once, by the first caller (the
+    // splash at start), never again on a press.
+    static const xcb_atom_t netWmState = InternAtom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skipTaskbar = InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE) {
         return;
     }
-    // Qt 6.4 replaces the whole property when it maps the window, so the state is written after
-    // the map request: straight into the property, for a window manager that has not read it
-    // yet, and as the client message managed windows need.
-    std::vector<xcb_atom_t> atoms = NetWmState(connection, id, netWmState);
-    if (std::find(atoms.begin(), atoms.end(), skipTaskbar) == atoms.end()) {
-        atoms.push_back(skipTaskbar);
-    }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
-                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    const auto id = static_cast<xcb_window_t>(handle->winId());
+    // Qt 6.4 replaces the whole property when it maps the window, so the state is added after
+    // the map request, in the same request stream: appended to the property, for a window
+    // manager that has not read it yet, and as the client message managed windows need.
+    // Nothing here waits for a reply.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, netWmState, XCB_ATOM_ATOM, 32, 1,
+                        &skipTaskbar);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -93,12 +88,7 @@ void HideFromTaskbar(QWidget& window) {
     message.data.data32[0] = 1;  // _NET_WM_STATE_ADD
     message.data.data32[1] = skipTaskbar;
     message.data.data32[3] = 1;  // source: an ordinary application
-    xcb_window_t root = XCB_WINDOW_NONE;
-    if (xcb_query_tree_reply_t* tree =
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr)) {
-        root = tree->root;
-        free(tree);
-    }
+    const xcb_window_t root = RootOf(connection, id);
     if (root != XCB_WINDOW_NONE) {
         xcb_send_event(connection, 0, root,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

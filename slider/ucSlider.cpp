@@ -55,6 +55,7 @@ void ucSlider::Initialize() {
 void ucSlider::Terminate() {
     try {
         ucSliderTip::CloseShared();
+        ucSliderTip::DropPrepared();
     } catch (...) {
         // The control goes away regardless.
     }

@@ -10,6 +10,7 @@
 #include "slider/SkipOnFailure.h"
 #include "slider/SliderBackground.h"
 #include "slider/ucSlider.h"
+#include "slider/ucSliderTip.h"
 
 namespace tonvex {
 
@@ -22,6 +23,10 @@ void ucSlider::resizeEvent(QResizeEvent* /*event*/) {
 
 void ucSlider::showEvent(QShowEvent* /*event*/) {
     Show();
+    // Ready before the first press can show it.
+    if (showValueTip_) {
+        ucSliderTip::Prepare();
+    }
 }
 
 void ucSlider::Show() {

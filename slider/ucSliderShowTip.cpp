@@ -29,8 +29,7 @@ void ucSlider::ShowTip() {
     });
     const bool wasShown = tip.isVisible();
     ShowAboveWithoutActivating(tip);
-    // Once per showing: the state lasts until the tip is closed, and setting it costs round trips
-    // to the X server that a drag step should not pay.
+    // Once per showing: the state lasts until the tip is closed (hidden).
     if (!wasShown) {
         HideFromTaskbar(tip);
     }

@@ -14,9 +14,17 @@
 namespace tonvex {
 namespace {
 
-// Owned here: created by Shared(), deleted by CloseShared(). QPointer also notices a deletion
+// Owned here: the loaded tip, from Shared() to CloseShared(). QPointer also notices a deletion
 // by anyone else.
 QPointer<ucSliderTip>& SharedTip() {
+    static QPointer<ucSliderTip> tip;
+    return tip;
+}
+
+// A hidden tip in its design state whose native window exists: creating an X window, its
+// properties and its backing store costs the GUI thread milliseconds of round trips, which a
+// press would otherwise pay before its change is heard. A closed tip becomes the prepared one.
+QPointer<ucSliderTip>& PreparedTip() {
     static QPointer<ucSliderTip> tip;
     return tip;
 }
@@ -25,7 +33,12 @@ QPointer<ucSliderTip>& SharedTip() {
 
 ucSliderTip& ucSliderTip::Shared() {
     if (!SharedTip()) {
-        SharedTip() = new ucSliderTip();
+        if (PreparedTip()) {
+            SharedTip() = PreparedTip();
+            PreparedTip() = nullptr;
+        } else {
+            SharedTip() = new ucSliderTip();
+        }
     }
     return *SharedTip();
 }
@@ -35,12 +48,36 @@ ucSliderTip* ucSliderTip::SharedIfLoaded() {
 }
 
 void ucSliderTip::CloseShared() {
-    // Without an application object the window cannot be destroyed safely; it goes with the
-    // process then.
-    if (SharedTip() && qApp) {
-        delete SharedTip().data();
-    }
+    QPointer<ucSliderTip> tip = SharedTip();
     SharedTip() = nullptr;
+    // Without an application object the window cannot be hidden or destroyed safely; it goes
+    // with the process then.
+    if (!tip || !qApp) {
+        return;
+    }
+    if (PreparedTip()) {
+        delete tip.data();
+        return;
+    }
+    tip->hide();
+    tip->ResetToDesign();
+    PreparedTip() = tip;
+}
+
+void ucSliderTip::Prepare() {
+    if (SharedTip() || PreparedTip() || !qApp) {
+        return;
+    }
+    auto* tip = new ucSliderTip();
+    tip->winId();
+    PreparedTip() = tip;
+}
+
+void ucSliderTip::DropPrepared() {
+    if (PreparedTip() && qApp) {
+        delete PreparedTip().data();
+    }
+    PreparedTip() = nullptr;
 }
 
 ucSliderTip::ucSliderTip()
@@ -51,8 +88,6 @@ ucSliderTip::ucSliderTip()
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("lblTip"));
     setFont(DesignFont(QStringLiteral("Tahoma"), 8.25));
-    // Design size, 600 x 345 twips; the first placement replaces it.
-    resize(40, 23);
 
     QPalette palette = lblTip_->palette();
     palette.setColor(QPalette::WindowText, SystemColor(SystemColorIndex::WindowText));
@@ -62,6 +97,12 @@ ucSliderTip::ucSliderTip()
     lblTip_->setMargin(0);
     lblTip_->setIndent(0);
     lblTip_->setFocusPolicy(Qt::NoFocus);
+    ResetToDesign();
+}
+
+void ucSliderTip::ResetToDesign() {
+    // Design size, 600 x 345 twips; the first placement replaces it.
+    resize(40, 23);
     lblTip_->setText(QStringLiteral("lblTip"));
     const QFontMetrics metrics(font());
     lblTip_->setGeometry(2, 1, metrics.horizontalAdvance(lblTip_->text()), metrics.height());

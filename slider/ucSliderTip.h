@@ -21,8 +21,14 @@ class ucSliderTip : public QWidget {
     static ucSliderTip& Shared();
     // The shared tip if it exists, else null.
     static ucSliderTip* SharedIfLoaded();
-    // Destroys the shared tip if it exists; nothing otherwise.
+    // Closes the shared tip if it exists; nothing otherwise. The next Shared() is a tip in its
+    // design state again, as a newly created one is.
     static void CloseShared();
+    // Makes the tip's native window and its font ready ahead of the first Shared(), so a press
+    // does not wait for the window system to create them. Idempotent.
+    static void Prepare();
+    // Drops the prepared window too: for a slider's termination, after CloseShared().
+    static void DropPrepared();
 
     // Puts the text into the label, which fits itself to it; returns its size (LW, LH): the
     // text's width and the font's line height, in pixels.
@@ -39,6 +45,8 @@ class ucSliderTip : public QWidget {
   private:
     ucSliderTip();
     void DrawBorder();
+    // Back to the design text, size and place, as the window was created.
+    void ResetToDesign();
 
     QLabel* lblTip_;
     QImage surface_;

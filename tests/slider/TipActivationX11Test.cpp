@@ -124,6 +124,43 @@ TEST_F(TipActivation, DragShowsTheTipWithoutTakingActivationOrKeyboard) {
     EXPECT_EQ(ActiveWindow(), ordinary.winId());
 }
 
+// The closed tip's window is kept for the next press (creating one costs that press round trips
+// to the X server): it must be withdrawn in between and come back as the first one did.
+TEST_F(TipActivation, EveryPressShowsTheTipLeftOutOfTaskbarsAndTheReleaseWithdrawsIt) {
+    WId tipId = 0;
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        // A second press within the double-click time is a double click, which shows no tip.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QPoint thumb = OnScreen(*slider, {slider->Thumb().left + 5, 6});
+        Pointer({"mousemove", QString::number(thumb.x()), QString::number(thumb.y())});
+        Pointer({"mousedown", "1"});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ucSliderTip* tip = ucSliderTip::SharedIfLoaded();
+                return tip && tip->isVisible() && tip->windowHandle()->isExposed();
+            },
+            kTimeoutMs));
+        tipId = ucSliderTip::SharedIfLoaded()->winId();
+        const QString id = QString::number(tipId);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return RunTool("xprop", {"-id", id, "-notype", "_NET_WM_STATE"})
+                    .contains("_NET_WM_STATE_SKIP_TASKBAR");
+            },
+            kTimeoutMs));
+        EXPECT_EQ(ActiveWindow(), ordinary.winId());
+        Pointer({"mouseup", "1"});
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return ucSliderTip::SharedIfLoaded() == nullptr; }, kTimeoutMs));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !RunTool("xwininfo", {"-id", id}).contains("IsViewable");
+            },
+            kTimeoutMs));
+    }
+}
+
 // The check above can see a theft: a plain frameless window shown the same way is activated.
 TEST_F(TipActivation, APlainFramelessWindowIsSeenTakingActivation) {
     QWidget plain(nullptr, Qt::FramelessWindowHint);
