@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
 #include "core/RuntimeError.h"
 #include "desktop/EdgeDrawing.h"
@@ -17,16 +18,20 @@ namespace tonvex {
 using slider::kHorizontal;
 using slider::kVertical;
 
+// Each step of the layout and the repaint runs under skip-on-failure; anything else stops here,
+// where Qt called us.
 void ucSlider::resizeEvent(QResizeEvent* /*event*/) {
-    Resize();
+    CatchAtBoundary([this] { Resize(); });
 }
 
 void ucSlider::showEvent(QShowEvent* /*event*/) {
-    Show();
-    // Ready before the first press can show it.
-    if (showValueTip_) {
-        ucSliderTip::Prepare();
-    }
+    CatchAtBoundary([this] {
+        Show();
+        // Ready before the first press can show it.
+        if (showValueTip_) {
+            ucSliderTip::Prepare();
+        }
+    });
 }
 
 void ucSlider::Show() {

@@ -2,6 +2,7 @@
 // ucSlider's pointer handling: press on or beside the thumb, drag, release.
 #include <QMouseEvent>
 
+#include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
 #include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
@@ -42,11 +43,14 @@ short ShiftState(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 // Qt grabs the pointer for this widget from a press until the last button is released, so
-// moves and releases keep arriving here with coordinates outside the surface.
+// moves and releases keep arriving here with coordinates outside the surface. Errors (the
+// host's, raised by its event handlers) stop here, where Qt called us.
 void ucSlider::mousePressEvent(QMouseEvent* event) {
-    PressHandler(ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                 static_cast<float>(event->position().x()),
-                 static_cast<float>(event->position().y()));
+    CatchAtBoundary([&] {
+        PressHandler(ButtonNumber(event->button()), ShiftState(event->modifiers()),
+                     static_cast<float>(event->position().x()),
+                     static_cast<float>(event->position().y()));
+    });
 }
 
 // The second press of a double click is the surface's double-click event, not a press: it
@@ -56,14 +60,18 @@ void ucSlider::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ucSlider::mouseMoveEvent(QMouseEvent* event) {
-    MoveHandler(static_cast<float>(event->position().x()),
-                static_cast<float>(event->position().y()));
+    CatchAtBoundary([&] {
+        MoveHandler(static_cast<float>(event->position().x()),
+                    static_cast<float>(event->position().y()));
+    });
 }
 
 void ucSlider::mouseReleaseEvent(QMouseEvent* event) {
-    ReleaseHandler(ButtonNumber(event->button()), ShiftState(event->modifiers()),
-                   static_cast<float>(event->position().x()),
-                   static_cast<float>(event->position().y()));
+    CatchAtBoundary([&] {
+        ReleaseHandler(ButtonNumber(event->button()), ShiftState(event->modifiers()),
+                       static_cast<float>(event->position().x()),
+                       static_cast<float>(event->position().y()));
+    });
 }
 
 void ucSlider::PressHandler(short Button, short Shift, float X, float Y) {

@@ -3,6 +3,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include "core/RuntimeError.h"
 #include "sound/LoopSoundBuffer.h"
@@ -52,6 +53,14 @@ std::unique_ptr<SoundBuffer> LoopSoundDevice::CreateSoundBuffer(
     } catch (const std::bad_alloc&) {
         ThrowFailure(std::string(what) + "out of memory");
     }
+}
+
+void LoopSoundDevice::SetLossListener(std::function<void()> listener) {
+    SharedPlayback()->SetLossListener(std::move(listener));
+}
+
+void LoopSoundDevice::ThrowIfLost() const {
+    SharedPlayback()->ThrowIfLost();
 }
 
 }  // namespace tonvex

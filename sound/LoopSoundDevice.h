@@ -18,6 +18,8 @@ class LoopSoundDevice : public SoundDevice {
     void SetCooperativeLevel(std::uintptr_t windowHandle, std::int32_t level) override;
     std::unique_ptr<SoundBuffer> CreateSoundBuffer(const BufferDescription& description,
                                                    const WaveFormat& format) override;
+    void SetLossListener(std::function<void()> listener) override;
+    void ThrowIfLost() const override;
 
   protected:
     virtual std::shared_ptr<Playback> SharedPlayback() const = 0;

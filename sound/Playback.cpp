@@ -60,4 +60,10 @@ void Playback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> dat
     mixer_.Overwrite(target, data);
 }
 
+void Playback::ReportLost() {
+    if (!lossReported_.exchange(true) && lossListener_) {
+        lossListener_();
+    }
+}
+
 }  // namespace tonvex

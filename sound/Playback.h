@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
 
 #include "sound/LoopMixer.h"
 
@@ -11,7 +14,8 @@
 // policy between buffers (a released buffer hands over to one that is about to play). A back
 // end supplies the lock its output thread takes, and may replace output it has queued but not
 // yet played around each change (PulsePlayback). Shared (std::shared_ptr) by the device and its
-// buffers. GUI thread only; the back end's own thread only ever calls the mixer's Fill.
+// buffers. GUI thread only; the back end's own thread only ever calls the mixer's Fill and
+// ReportLost.
 namespace tonvex {
 
 class Playback {
@@ -25,6 +29,8 @@ class Playback {
     // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: ...") once the back
     // end has lost its sound server or device.
     virtual void ThrowIfLost() const = 0;
+    // SoundDevice::SetLossListener. GUI thread, before the back end starts.
+    void SetLossListener(std::function<void()> listener) { lossListener_ = std::move(listener); }
 
     // A buffer was created that has not played yet. While one exists, releasing the sounding
     // buffer hands over to it: the old sound goes on until the new one plays, and fades into
@@ -46,11 +52,19 @@ class Playback {
     virtual void LockForChange() = 0;
     virtual void UnlockAfterChange() = 0;
 
+    // The back end's thread, once it knows the device is lost: tells the listener, the first
+    // time only.
+    void ReportLost();
+    // GUI thread, under the back end's lock, as the device closes: nothing is reported after.
+    void EndLossReports() { lossReported_.store(true); }
+
     LoopMixer mixer_;
 
   private:
     class ChangeScope;
     int unplayedBuffers_ = 0;
+    std::function<void()> lossListener_;
+    std::atomic<bool> lossReported_{false};
 };
 
 }  // namespace tonvex

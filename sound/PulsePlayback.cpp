@@ -241,6 +241,7 @@ void PulsePlayback::NoteLost(const char* how, int error) {
     }
     lostReason_ = std::string(how) + " (" + pa_strerror(error) + ")";
     lost_.store(true, std::memory_order_release);
+    ReportLost();
 }
 
 void PulsePlayback::ThrowIfLost() const {

@@ -23,7 +23,12 @@ static_assert(sizeof(SDL_AudioDeviceID) == sizeof(std::uint32_t));
 
 struct SdlPlayback::Callbacks {
     static void SDLCALL Fill(void* userdata, Uint8* stream, int length) {
-        static_cast<SdlPlayback*>(userdata)->mixer_.Fill(stream, static_cast<std::size_t>(length));
+        auto* self = static_cast<SdlPlayback*>(userdata);
+        self->mixer_.Fill(stream, static_cast<std::size_t>(length));
+        // Once its back end has lost the device SDL still calls back, with the device stopped.
+        if (SDL_GetAudioDeviceStatus(self->device_) == SDL_AUDIO_STOPPED) {
+            self->ReportLost();
+        }
     }
 };
 
@@ -109,6 +114,7 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
         // callback references no buffer, whatever happens to the close.
         DeviceLock lock(playback->device_);
         playback->mixer_.StopAll();
+        playback->EndLossReports();
     }
     playback->closing_ = true;
     RunWithin(

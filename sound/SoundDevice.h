@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "sound/SoundBuffer.h"
@@ -24,6 +25,15 @@ class SoundDevice {
     // A new buffer of description.bufferBytes bytes in the given format; it is silent until Play.
     virtual std::unique_ptr<SoundBuffer> CreateSoundBuffer(const BufferDescription& description,
                                                            const WaveFormat& format) = 0;
+
+    // Asks to be told, once, that the open device was lost (its sound server went away), when
+    // it happens rather than at the next call. The listener runs on the back end's own thread
+    // and must do nothing but post to the GUI thread; it is never called once the device
+    // closes. Set it before OpenDefaultDevice. A device that cannot be lost ignores it.
+    virtual void SetLossListener(std::function<void()> /*listener*/) {}
+    // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: <how>") once the
+    // device is lost; else does nothing.
+    virtual void ThrowIfLost() const {}
 };
 
 }  // namespace tonvex

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/RuntimeError.h"
 
@@ -18,6 +19,14 @@ void SoundOutput::OpenSoundOutput(std::uintptr_t windowHandle) {
     device_->SetCooperativeLevel(windowHandle, kCooperativeLevelNormal);
     waveFormat_ = kToneWaveFormat;
     bufferDescription_.flags = kBufferStatic;
+}
+
+void SoundOutput::SetLossListener(std::function<void()> listener) {
+    device_->SetLossListener(std::move(listener));
+}
+
+void SoundOutput::ThrowIfLost() const {
+    device_->ThrowIfLost();
 }
 
 void SoundOutput::PlaySamples(const std::vector<std::uint8_t>& block) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,10 @@ class SoundOutput {
 
     // Once, before the first PlaySamples: opens the device and fixes the format.
     void OpenSoundOutput(std::uintptr_t windowHandle);
+    // The device's SetLossListener (the listener runs on the back end's thread and may only
+    // post) and ThrowIfLost, for the host to report a lost device when it happens.
+    void SetLossListener(std::function<void()> listener);
+    void ThrowIfLost() const;
     // Puts the block into the playing buffer: rewritten in place when its length is the
     // current one, otherwise in a new buffer that replaces (and silences) the old one.
     void PlaySamples(const std::vector<std::uint8_t>& block);

@@ -31,6 +31,9 @@ class ToneSettings {
     // The waveform choice; takes effect at the next refresh.
     void SetSquareWave(bool SquareWave) { SquareWave_ = SquareWave; }
 
+    // The sound output, for the host to hear of a lost device.
+    SoundOutput& Output() { return *output_; }
+
     // Hertz, 4..22050 once loaded (0 before).
     std::int32_t Frequency() const { return Frequency_; }
     float Gain() const { return Gain_; }

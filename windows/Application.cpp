@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/Application.h"
 
+#include "core/ErrorBoundary.h"
+
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -10,12 +12,20 @@ namespace tonvex {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Lets desktops match the windows to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral("tonvex"));
+    SetBoundaryErrorReporter([](std::exception_ptr error) {
+        static_cast<Application*>(QCoreApplication::instance())->ReportFatalError(error);
+    });
+}
+
+Application::~Application() {
+    SetBoundaryErrorReporter(nullptr);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        ++errorsThroughQt_;
         ReportFatalError(std::current_exception());
         return false;
     }

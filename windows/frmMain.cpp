@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmMain.h"
 
+#include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/SubstituteFonts.h"
@@ -118,20 +119,28 @@ void frmMain::LoadSliders() {
 }
 
 void frmMain::ConnectEvents() {
-    connect(slidFreq_, &ucSlider::Change, this, [this] { tone_.RefreshTone(); });
-    connect(slidAmpl_, &ucSlider::Click, this, [this] { tone_.RefreshTone(); });
-    connect(imgSine_, &HotSpot::Click, this, [this] {
-        tone_.SetSquareWave(false);
-        tone_.RefreshTone();
-    });
-    connect(imgSquare_, &HotSpot::Click, this, [this] {
-        tone_.SetSquareWave(true);
-        tone_.RefreshTone();
-    });
+    // Each handler stops its errors where Qt called it (CatchAtBoundary).
+    auto handler = [](auto work) { return [work] { CatchAtBoundary(work); }; };
+    connect(slidFreq_, &ucSlider::Change, this, handler([this] { tone_.RefreshTone(); }));
+    connect(slidAmpl_, &ucSlider::Click, this, handler([this] { tone_.RefreshTone(); }));
+    connect(imgSine_, &HotSpot::Click, this, handler([this] {
+                tone_.SetSquareWave(false);
+                tone_.RefreshTone();
+            }));
+    connect(imgSquare_, &HotSpot::Click, this, handler([this] {
+                tone_.SetSquareWave(true);
+                tone_.RefreshTone();
+            }));
     connect(imgMinimize_, &HotSpot::Click, this, &QWidget::showMinimized);
     connect(imgClose_, &HotSpot::Click, this, &QWidget::close);
     // A failure to open the address is silent: nothing is shown and nothing changes.
-    connect(imgLink_, &HotSpot::Click, this, [] { OpenAddress(HomePageUrl()); });
+    connect(imgLink_, &HotSpot::Click, this, handler([] { OpenAddress(HomePageUrl()); }));
+    // A lost device is reported when the back end learns of it (on its own thread, which only
+    // posts), not at the next refresh: the error is raised here as that refresh would raise it.
+    tone_.Output().SetLossListener(
+        [this, raise = handler([this] { tone_.Output().ThrowIfLost(); })] {
+            QMetaObject::invokeMethod(this, raise, Qt::QueuedConnection);
+        });
 }
 
 QString frmMain::HomePageUrl() {
@@ -171,13 +180,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            lblTitle_MouseDown(static_cast<QMouseEvent&>(*event));
+            CatchAtBoundary([&] { lblTitle_MouseDown(static_cast<QMouseEvent&>(*event)); });
             return true;
         case QEvent::MouseMove:
-            lblTitle_MouseMove(static_cast<QMouseEvent&>(*event));
+            CatchAtBoundary([&] { lblTitle_MouseMove(static_cast<QMouseEvent&>(*event)); });
             return true;
         case QEvent::MouseButtonRelease:
-            lblTitle_MouseUp(static_cast<QMouseEvent&>(*event));
+            CatchAtBoundary([&] { lblTitle_MouseUp(static_cast<QMouseEvent&>(*event)); });
             return true;
         default:
             return QWidget::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmSplash.h"
 
+#include "core/ErrorBoundary.h"
+
 #include "desktop/WindowStacking.h"
 #include "windows/ProgramIcon.h"
 
@@ -42,7 +44,7 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     }
     handedOver_ = true;
     tmrSplash_.stop();
-    showMainWindow_();
+    CatchAtBoundary(showMainWindow_);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

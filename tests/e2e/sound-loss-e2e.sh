@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The sound server goes away while the program plays: the program neither hangs nor crashes (its
-# window still follows a title drag), the next refresh (a click on SQUARE) shows the error box,
-# and after Return the program ends with EXIT_FAILURE, in bounded time.
+# The sound server goes away while the program plays: with no input, the program shows the one
+# error box at once (it prints the time from the kill to the box being viewable on the X
+# server), its own windows go, and after Return it ends with EXIT_FAILURE, in bounded time.
 # Usage: sound-loss-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
@@ -28,10 +28,6 @@ running() {
 }
 program_running() { running "$pid"; }
 
-click_at() {
-    xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
-}
-
 require_tools Xvfb openbox xdotool xwininfo import pulseaudio parec || exit 1
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
@@ -42,8 +38,7 @@ rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_
 recording="$E2E_ARTIFACTS/sound.u8"
 start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
-main=$(wait_for_window "$title" 60)
-read -r main_x main_y _ _ < <(window_geometry "$main")
+wait_for_window "$title" 60 >/dev/null
 
 # The tone is heard before the server goes.
 from=$(recording_position "$recording")
@@ -54,39 +49,27 @@ wait_for_samples "$recording" $((from + rate)) 60
     fail "no tone before the server was stopped (before-loss.txt)"
 step "tone heard; stopping the sound server ($E2E_PULSE_PID)"
 
+lost_at=$(date +%s%N)
 kill -KILL "$E2E_PULSE_PID"
-deadline=$((SECONDS + 30))
-while running "$E2E_PULSE_PID"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the sound server did not go"
-    sleep 0.05
+# Nothing is touched: the loss alone must bring the box, a viewable window titled like the
+# program. Polled tightly, so the time below is the box's, not the poll's.
+deadline=$((SECONDS + 60))
+until box=$(xdotool search --onlyvisible --name '^Tonvex$' 2>/dev/null | head -n 1 | grep .); do
+    program_running || fail "the program ended without the error box (tonvex.log)"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no error box within 60 s of the loss"
+    sleep 0.005
 done
+shown_at=$(date +%s%N)
+step "loss-to-box: $(((shown_at - lost_at) / 1000000)) ms"
 # The recorder goes with the server; stop_recorder only reaps it.
 stop_recorder
-
-# Not hung: the main window still follows a drag of its title strip, with no refresh of the tone.
-xdotool mousemove --sync $((main_x + 60)) $((main_y + 10)) mousedown 1 \
-    mousemove --sync $((main_x + 80)) $((main_y + 20)) \
-    mousemove --sync $((main_x + 100)) $((main_y + 30)) mouseup 1
-deadline=$((SECONDS + 30))
-# Only that it moves is asked: on a loaded machine xdotool's press can land before the pointer
-# has reached its place, which changes the grab point (the drag's arithmetic is tested elsewhere).
-until [ "$(window_geometry "$main" | awk '{ print $1 " " $2 }')" != "$main_x $main_y" ]; do
-    program_running || fail "the program ended before the next refresh (tonvex.log)"
-    [ "$SECONDS" -lt "$deadline" ] ||
-        fail "the window did not follow its title: at $(window_geometry "$main"), the program hangs"
-    sleep 0.1
-done
-program_running || fail "the program ended before the next refresh (tonvex.log)"
-read -r main_x main_y _ _ < <(window_geometry "$main")
-step "still responsive after the loss; the window moved to ${main_x},${main_y}"
-
-# The next refresh meets the lost device: one box titled like the program.
-click_at 288 48
-box=$(wait_for_window Tonvex 60)
 sleep 0.3 # lets the box paint for the screenshot
 screenshot loss-box.png >/dev/null
 [ "$(xdotool search --onlyvisible --name '^Tonvex$' | wc -l)" -eq 1 ] || fail "not exactly one box"
-step "error box shown after the refresh"
+if xdotool search --onlyvisible --name "^$title\$" >/dev/null; then
+    fail "the main window is still shown beside the box"
+fi
+step "error box shown after the loss, with no input"
 
 # The box may still be settling in (mapping, focus); press until it answers.
 ended=0

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "core/ErrorBoundary.h"
 #include "core/RuntimeError.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
@@ -170,9 +171,10 @@ TEST_F(SliderPointer, ShiftStateIsPassedOnAndNoTipWhenSwitchedOff) {
 }
 
 // A track with no length makes ValueFromThumb yield 0, outside 1..100: the move changes nothing
-// and nothing escapes the pointer event. An error raised by a Change handler is the host's and
-// still reaches the caller.
-TEST_F(SliderPointer, RefusedDragValuesAreDroppedButHostErrorsPropagate) {
+// and nothing escapes the pointer event. An error raised by a Change handler is the host's: it
+// stops at the slider's event handler, where Qt called it, and goes to the program's reporter
+// instead of through Qt's delivery; the drag goes on.
+TEST_F(SliderPointer, RefusedDragValuesAreDroppedAndHostErrorsStopAtTheBoundary) {
     slider.setGeometry(0, 0, 10, 13);
     Press(slider, {30, 5});
     Move(slider, {40, 5});
@@ -181,14 +183,23 @@ TEST_F(SliderPointer, RefusedDragValuesAreDroppedButHostErrorsPropagate) {
 
     slider.setGeometry(0, 0, 162, 13);
     log.Take();
+    static std::vector<std::string> reported;
+    reported.clear();
+    const BoundaryErrorReporter previous = SetBoundaryErrorReporter([](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const RuntimeError& e) {
+            reported.push_back(e.what());
+        }
+    });
     QObject::connect(&slider, &ucSlider::Change,
                      [] { throw RuntimeError(ErrorNumber::SoundDeviceFailure, "device lost"); });
     Press(slider, {5, 5});
-    // Straight to the widget's event handler: unwinding through QApplication's delivery would
-    // skip its cleanups (Qt is built without exceptions), which the host's notify() accepts.
-    QMouseEvent move(QEvent::MouseMove, QPointF(100, 5), slider.mapToGlobal(QPointF(100, 5)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_THROW(static_cast<QObject&>(slider).event(&move), RuntimeError);
+    EXPECT_NO_THROW(Move(slider, {100, 5}));
+    EXPECT_TRUE(slider.Dragging());
+    Release(slider, {100, 5});
+    SetBoundaryErrorReporter(previous);
+    EXPECT_EQ(reported, (std::vector<std::string>{"Sound device failure: device lost"}));
 }
 
 TEST(SliderPointerVertical, DraggingUpwardsRaisesTheValue) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/RuntimeError.h"
 #include "sound/SoundDevice.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonvex {
@@ -17,6 +19,9 @@ struct SoundRecord {
     std::vector<std::vector<std::uint8_t>> blocks;
     // Runs at each write, before it is recorded: a test looks at the window at that moment.
     std::function<void()> atWrite;
+    // What the host asked to be told when the device is lost, and how it was lost (empty: not).
+    std::function<void()> lossListener;
+    std::string lost;
 };
 
 // A sound device for order checks: buffers keep nothing and play nothing. GUI thread only.
@@ -33,6 +38,15 @@ class RecordingSoundDevice : public SoundDevice {
                                                    const WaveFormat&) override {
         record_.calls.push_back("create " + std::to_string(description.bufferBytes));
         return std::make_unique<Buffer>(record_);
+    }
+    void SetLossListener(std::function<void()> listener) override {
+        record_.lossListener = std::move(listener);
+    }
+    void ThrowIfLost() const override {
+        if (!record_.lost.empty()) {
+            throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                               "the sound device was lost: " + record_.lost);
+        }
     }
 
   private:
