@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/RuntimeError.h"
+#include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
 #include "sound/SoundFormat.h"
 
@@ -52,6 +53,13 @@ void SdlPlayback::InitializeAudio() {
     // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
     // nobody here reads, so the program could no longer be stopped by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL's PulseAudio driver would crash here on a server without a sink.
+    if (SdlMayUsePulseAudio(SDL_GetHint(SDL_HINT_AUDIODRIVER)) &&
+        ProbePulseServerSinks(kProbeBound) == PulseServerSinks::None) {
+        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                           "starting SDL audio failed: the sound server has no playback device "
+                           "(no sink)");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ThrowSdlFailure("starting SDL audio failed");
     }

@@ -17,8 +17,11 @@ class SdlPlayback : public Playback {
   public:
     SdlPlayback() = default;
 
-    // SDL's audio subsystem; SDL_AUDIODRIVER picks the back end.
+    // SDL's audio subsystem; SDL_AUDIODRIVER picks the back end. When SDL may choose its
+    // PulseAudio driver, the server is asked first (at most kProbeBound) and one without a sink
+    // is refused.
     void InitializeAudio();
+    static constexpr std::chrono::milliseconds kProbeBound{2000};
     // SDL's default playback device, 8-bit unsigned mono 44100 Hz exactly as asked (SDL
     // converts if the hardware differs), deviceFrames samples per callback. Plays silence
     // from the moment it opens.

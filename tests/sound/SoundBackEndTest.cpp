@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "core/RuntimeError.h"
 #include "sound/DefaultSoundDevice.h"
+#include "sound/PulseServerProbe.h"
 #include "sound/PulseSoundDevice.h"
 #include "sound/SdlSoundDevice.h"
 
@@ -28,6 +30,19 @@ TEST(SoundBackEnd, IsChosenByTonvexSoundThenBySdlsDriverElseAutomatically) {
         EXPECT_EQ(ChosenSoundBackEnd(row.tonvexSound, row.sdlDriver), row.chosen)
             << (row.tonvexSound ? row.tonvexSound : "(unset)") << " / "
             << (row.sdlDriver ? row.sdlDriver : "(unset)");
+    }
+}
+
+// SDL's PulseAudio driver is guarded whenever SDL may choose it.
+TEST(SoundBackEnd, SdlMayUsePulseAudioUnlessItsDriverListLeavesItOut) {
+    const std::pair<const char*, bool> rows[] = {
+        {nullptr, true},      {"", true},      {"pulseaudio", true},
+        {"PulseAudio", true}, {"pulse", true}, {"alsa,pulseaudio", true},
+        {"disk", false},      {"alsa", false}, {"pulseaudio2", false},
+        {"alsa,,dsp", false},
+    };
+    for (const auto& [driver, may] : rows) {
+        EXPECT_EQ(SdlMayUsePulseAudio(driver), may) << (driver ? driver : "(unset)");
     }
 }
 
@@ -65,6 +80,8 @@ class ScopedEnvironment {
 TEST(SoundBackEnd, WithoutAServerTheProgramUsesSdlOrSaysWhyNot) {
     const ScopedEnvironment server("PULSE_SERVER", "unix:/nonexistent/tonvex-test/native");
     const ScopedEnvironment driver("SDL_AUDIODRIVER", nullptr);
+    // Asked before SDL starts: no answer leaves SDL to choose its driver.
+    EXPECT_EQ(ProbePulseServerSinks(std::chrono::milliseconds(2000)), PulseServerSinks::NoAnswer);
     {
         const ScopedEnvironment automatic("TONVEX_SOUND", nullptr);
         const auto device = MakeDefaultSoundDevice();

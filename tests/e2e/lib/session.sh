@@ -7,7 +7,8 @@
 #
 #   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY;
 #                                   sets E2E_XVFB_PID and E2E_WM_PID
-#   start_sound_session             PulseAudio with null sink "test"; exports XDG_RUNTIME_DIR, HOME,
+#   start_sound_session [--no-sink] PulseAudio with null sink "test" (none with --no-sink, always
+#                                   PulseAudio then); exports XDG_RUNTIME_DIR, HOME,
 #                                   PULSE_SERVER, PULSE_SINK; sets
 #                                   E2E_PULSE_PID (the server's CPU counts in benchmarks);
 #                                   with E2E_SOUND_SERVER=pipewire PipeWire instead (pipewire,
@@ -236,14 +237,18 @@ start_x11_session() {
     _e2e_log "X session on $DISPLAY (Xvfb $xvfb_pid, openbox $wm_pid)"
 }
 
+# shellcheck disable=SC2120 # scripts that source this pass --no-sink
 start_sound_session() {
-    local timeout=${E2E_START_TIMEOUT:-60}
+    local timeout=${E2E_START_TIMEOUT:-60} sink=(--load="module-null-sink sink_name=test rate=44100")
+    if [ "${1:-}" = --no-sink ]; then
+        sink=()
+    fi
     if [ -n "$_e2e_pulse_pid" ] && _e2e_alive "$_e2e_pulse_pid"; then
         _e2e_log "sound session already running at $PULSE_SERVER"
         return 0
     fi
     _e2e_prepare_run_dir || return 1
-    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ] && [ ${#sink[@]} -gt 0 ]; then
         _e2e_start_pipewire
         return
     fi
@@ -252,7 +257,7 @@ start_sound_session() {
     DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
         pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --realtime=no --high-priority=no --log-target=stderr \
-        --load="module-null-sink sink_name=test rate=44100" \
+        "${sink[@]}" \
         --load="module-native-protocol-unix auth-anonymous=1 socket=$socket" \
         >"$E2E_ARTIFACTS/pulseaudio.log" 2>&1 &
     local pa_pid=$!
@@ -261,13 +266,17 @@ start_sound_session() {
     # shellcheck disable=SC2034 # for the caller
     E2E_PULSE_PID=$pa_pid
     PULSE_SERVER="unix:$socket"
-    PULSE_SINK="test"
-    export PULSE_SERVER PULSE_SINK
+    export PULSE_SERVER
+    if [ ${#sink[@]} -gt 0 ]; then
+        PULSE_SINK="test"
+        export PULSE_SINK
+    fi
     if ! _e2e_wait_until "$timeout" "$pa_pid" "PulseAudio at $socket" pactl info; then
         _e2e_tail_log "$E2E_ARTIFACTS/pulseaudio.log"
         return 1
     fi
-    if ! _e2e_wait_until "$timeout" "$pa_pid" "null sink test" _e2e_sink_present; then
+    if [ ${#sink[@]} -gt 0 ] &&
+        ! _e2e_wait_until "$timeout" "$pa_pid" "null sink test" _e2e_sink_present; then
         _e2e_tail_log "$E2E_ARTIFACTS/pulseaudio.log"
         return 1
     fi
