@@ -39,9 +39,18 @@ from=$(recording_position "$recording")
 pid=$!
 register_pid "$pid" tonvex-render
 
-# Heard: a second of tone after the start-up has settled.
-wait_for_samples "$recording" $((from + 2 * rate)) 60
-"$analyze" "$recording" --from "$(seconds_at "$from" 0.8)" --to "$(seconds_at "$from" 1.8)" \
+# Heard: a second of tone, from 0.3 s after it began (the stream's start may take a while on a
+# loaded machine, so the start is found in the recording, not assumed).
+deadline=$((SECONDS + 60))
+while :; do
+    now=$(recording_position "$recording")
+    lead_ms=$("$analyze" "$recording" --from "$(seconds_at "$from")" | value_of leading_silence_ms)
+    began=$(awk -v f="$from" -v l="$lead_ms" -v r="$rate" 'BEGIN { printf "%d\n", f + l * r / 1000 }')
+    [ "$now" -lt $((began + 3 * rate / 2)) ] || break
+    [ "$SECONDS" -lt "$deadline" ] || fail "no tone for 1.5 s within 60 s (render.log)"
+    sleep 0.2
+done
+"$analyze" "$recording" --from "$(seconds_at "$began" 0.3)" --to "$(seconds_at "$began" 1.3)" \
     >"$E2E_ARTIFACTS/tone.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/tone.txt")" = sine ] || fail "no sine heard (tone.txt)"
 frequency=$(value_of frequency <"$E2E_ARTIFACTS/tone.txt")

@@ -101,7 +101,7 @@ TEST_F(RenderPlay, ASignalEndsItWithAFadeOut) {
     // Full scale, 440 Hz, a sine: it ends wherever the signal finds it, so a cut would show as
     // a step larger than any of the tone's own.
     const auto block = SynthesizeWave(440, 1.0f, false, 1.0f);
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         fs::remove(file_);
         QProcess tool;

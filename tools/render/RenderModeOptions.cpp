@@ -11,8 +11,8 @@ void AddRenderModeOptions(QCommandLineParser& parser) {
                         "block's SINAD and THD in dB (square: its aliases). With --position or "
                         "--frequency, that one row.")},
         {QStringLiteral("play"),
-         QStringLiteral("Play the tone on the sound device until Ctrl+C or SIGTERM (or for "
-                        "--seconds S), instead of writing a file.")},
+         QStringLiteral("Play the tone on the sound device until Ctrl+C, SIGTERM or SIGHUP (or "
+                        "for --seconds S), instead of writing a file.")},
     });
 }
 

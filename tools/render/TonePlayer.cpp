@@ -20,6 +20,8 @@ sigset_t EndingSignals() {
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    // The terminal closing: the tone should end with its fade then too.
+    sigaddset(&set, SIGHUP);
     return set;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Plays one tone block through the program's own sound output (the device layer and mixer it
-// chooses: PulseAudio or SDL, a crossfade in and out) until SIGINT or SIGTERM arrives, or for a
-// given time. Main thread only, with no other thread started before it: it blocks the two
+// chooses: PulseAudio or SDL, a crossfade in and out) until SIGINT, SIGTERM or SIGHUP arrives,
+// or for a given time. Main thread only, with no other thread started before it: it blocks the
 // signals for the whole process, so that the sound threads never take them and they end the
 // tone with its fade instead of the process.
 namespace tonvex {
