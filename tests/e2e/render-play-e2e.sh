@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # tonvex-render --play on a PulseAudio null sink, as a user runs it in a terminal: the tone is
 # heard at the frequency asked (1 kHz, which no slider position gives), and Ctrl+C (SIGINT) ends
-# it with a fade within 300 ms, silence after it and status 0.
+# it with a fade within 300 ms, silence after it and status 0; losing the server ends it with
+# status 1 and one line.
 # Usage: render-play-e2e.sh PATH/TO/tonvex-render PATH/TO/tonvex-tone-analyze
 set -euo pipefail
 
@@ -39,17 +40,25 @@ from=$(recording_position "$recording")
 pid=$!
 register_pid "$pid" tonvex-render
 
-# Heard: a second of tone, from 0.3 s after it began (the stream's start may take a while on a
-# loaded machine, so the start is found in the recording, not assumed).
-deadline=$((SECONDS + 60))
-while :; do
-    now=$(recording_position "$recording")
-    lead_ms=$("$analyze" "$recording" --from "$(seconds_at "$from")" | value_of leading_silence_ms)
-    began=$(awk -v f="$from" -v l="$lead_ms" -v r="$rate" 'BEGIN { printf "%d\n", f + l * r / 1000 }')
-    [ "$now" -lt $((began + 3 * rate / 2)) ] || break
-    [ "$SECONDS" -lt "$deadline" ] || fail "no tone for 1.5 s within 60 s (render.log)"
-    sleep 0.2
-done
+# await_tone FROM SECONDS: waits until the recording holds SECONDS of tone begun after sample
+# FROM and sets `began` to its first sample. The stream's start may take a while on a loaded
+# machine, so the start is found in the recording, not assumed.
+await_tone() {
+    local deadline=$((SECONDS + 60)) now lead_ms
+    while :; do
+        now=$(recording_position "$recording")
+        lead_ms=$("$analyze" "$recording" --from "$(seconds_at "$1")" | value_of leading_silence_ms)
+        began=$(awk -v f="$1" -v l="$lead_ms" -v r="$rate" 'BEGIN { printf "%d\n", f + l * r / 1000 }')
+        if awk -v n="$now" -v b="$began" -v s="$2" -v r="$rate" 'BEGIN { exit !(n >= b + s * r) }'; then
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "no tone for $2 s within 60 s"
+        sleep 0.2
+    done
+}
+
+# Heard: a second of tone, from 0.3 s after it began.
+await_tone "$from" 1.5
 "$analyze" "$recording" --from "$(seconds_at "$began" 0.3)" --to "$(seconds_at "$began" 1.3)" \
     >"$E2E_ARTIFACTS/tone.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/tone.txt")" = sine ] || fail "no sine heard (tone.txt)"
@@ -73,4 +82,23 @@ ended_ms=$(awk -v t="$trailing" 'BEGIN { printf "%.1f\n", 1000 - t }')
 step "sound ended ${ended_ms} ms after SIGINT (as recorded); silent for the ${trailing} ms after"
 within "$ended_ms" 0 300 || fail "the tone went on ${ended_ms} ms after SIGINT (end.txt)"
 [ "$(value_of dropouts <"$E2E_ARTIFACTS/end.txt")" = 0 ] || fail "sound after the fade (end.txt)"
+
+# The sound server goes while a tone plays: one line naming the loss and status 1, without
+# waiting for a signal.
+"$render" --play --frequency 440 >"$E2E_ARTIFACTS/render-loss.log" 2>&1 &
+pid=$!
+register_pid "$pid" tonvex-render
+await_tone "$(recording_position "$recording")" 0.5
+kill -KILL "$E2E_PULSE_PID"
+deadline=$((SECONDS + 30))
+while [ -r "/proc/$pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "tonvex-render plays on 30 s after the server went"
+    sleep 0.05
+done
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 1 ] || fail "status $status after losing the server, not 1 (render-loss.log)"
+grep -q '^tonvex-render: .*lost' "$E2E_ARTIFACTS/render-loss.log" ||
+    fail "the loss is not named (render-loss.log)"
+step "server lost: $(grep '^tonvex-render: ' "$E2E_ARTIFACTS/render-loss.log")"
 step "PASS"

@@ -15,26 +15,30 @@
 namespace tonvex {
 namespace {
 
-sigset_t EndingSignals() {
+// Sent by the back end's thread to the main thread when the device is lost.
+constexpr int kLossSignal = SIGUSR1;
+
+sigset_t AwaitedSignals() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     // The terminal closing: the tone should end with its fade then too.
     sigaddset(&set, SIGHUP);
+    sigaddset(&set, kLossSignal);
     return set;
 }
 
-// Until one of the signals is pending, or the time is up.
-void AwaitEnd(const sigset_t& signals, std::optional<std::chrono::microseconds> duration) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = duration ? Clock::now() + *duration : Clock::time_point::max();
+using Clock = std::chrono::steady_clock;
+
+// The signal that came, or 0 once the deadline has passed.
+int AwaitSignal(const sigset_t& signals, std::optional<Clock::time_point> deadline) {
     for (;;) {
         int result = 0;
-        if (duration) {
-            const auto left = deadline - Clock::now();
+        if (deadline) {
+            const auto left = *deadline - Clock::now();
             if (left <= Clock::duration::zero()) {
-                return;
+                return 0;
             }
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
             const auto nanoseconds =
@@ -46,7 +50,7 @@ void AwaitEnd(const sigset_t& signals, std::optional<std::chrono::microseconds> 
             result = sigwaitinfo(&signals, nullptr);
         }
         if (result > 0) {
-            return;
+            return result;
         }
         if (errno != EINTR && errno != EAGAIN) {
             throw std::runtime_error(std::string("waiting for a signal failed: ") +
@@ -59,14 +63,22 @@ void AwaitEnd(const sigset_t& signals, std::optional<std::chrono::microseconds> 
 
 void PlayTone(const std::vector<std::uint8_t>& block,
               std::optional<std::chrono::microseconds> duration) {
-    const sigset_t signals = EndingSignals();
+    std::optional<Clock::time_point> deadline;
+    if (duration) {
+        deadline = Clock::now() + *duration;
+    }
+    const sigset_t signals = AwaitedSignals();
     // Before the sound threads exist, so they inherit the mask. Left blocked afterwards: a
     // second signal during the fade-out must not cut it short.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     SoundOutput output(MakeDefaultSoundDevice());
+    // A lost sound server ends the tone at once with its error, not at the end of the time.
+    output.SetLossListener([main = pthread_self()] { pthread_kill(main, kLossSignal); });
     output.OpenSoundOutput(0);
     output.PlaySamples(block);
-    AwaitEnd(signals, duration);
+    while (AwaitSignal(signals, deadline) == kLossSignal) {
+        output.ThrowIfLost();
+    }
     // Leaving the scope releases the buffer (it fades out) and closes the device, which lets
     // the fade be played first.
 }
