@@ -27,12 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (line.action != Action::Render) {
+    if (line.action != Action::Render && line.action != Action::Table &&
+        line.action != Action::Play) {
         return 0;
     }
     const tonvex::RenderOptions& o = line.options;
+    // Only a file is named; the table and playing write none.
+    const bool fileAsExpected = (line.action == Action::Render) == !o.outputPath.isEmpty();
     const bool inRange = o.Frequency >= 1 && o.Frequency <= 22050 && o.amplitudeSlider >= 0 &&
-                         o.amplitudeSlider <= 100 && !o.outputPath.isEmpty() &&
+                         o.amplitudeSlider <= 100 && fileAsExpected &&
                          (!o.sampleTotal || (*o.sampleTotal >= 1 && *o.sampleTotal <= 158760000));
     if (!inRange) {
         std::abort();

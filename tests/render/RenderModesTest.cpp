@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// tonvex-render --play through the real SDL device path, recorded byte for byte by SDL's disk
-// driver: the block looped exactly between a fade in and a fade out, and a signal that ends it
-// cleanly.
+// tonvex-render --table as a user's shell runs it, and --play through the real SDL device path,
+// recorded byte for byte by SDL's disk driver: the block looped exactly between a fade in and a
+// fade out, and a signal that ends it cleanly.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -29,6 +29,21 @@ namespace tonvex {
 namespace {
 
 namespace fs = std::filesystem;
+
+TEST(RenderTable, PrintsPointsWhateverTheLocale) {
+    // German groups with points and separates decimals with a comma; the CSV does neither.
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(TONVEX_RENDER_PATH),
+               {"--table", "--frequency", "17640", "--amplitude", "100", "--square"});
+    ASSERT_TRUE(tool.waitForFinished(30000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(tool.readAllStandardOutput().toStdString(),
+              "position,frequency_hz,samples,cycles,loop_frequency_hz,error_cents,alias_db,thd_db\n"
+              ",17640,5120,2048,17640.000,0.000,-8.34,\n");
+}
 
 class RenderPlay : public ::testing::Test {
   protected:
