@@ -7,7 +7,7 @@
 namespace tonvex {
 namespace {
 
-// 10 log10 of a ratio of powers; a zero ratio is minus infinity, and says so.
+// 10 log10 of a ratio of powers; a zero ratio (nothing at all) is minus infinity.
 double Decibels(double ratio) {
     return ratio > 0.0 ? 10.0 * std::log10(ratio) : -std::numeric_limits<double>::infinity();
 }
@@ -28,7 +28,7 @@ LoopPurity MeasureLoopPurity(const LoopSpectrum& spectrum, std::size_t fundament
         harmonics += spectrum.BinPower(k);
     }
     // Parseval leaves the rest. Below 1e-12 of the whole it is the sums' rounding, not sound:
-    // one step of one sample in 11025 (the longest block) is 1e-8 of a full-scale tone.
+    // one step of one sample in 44100 (the longest block, 1 Hz) is 3e-9 of a full-scale tone.
     const double whole = spectrum.VaryingPower();
     double rest = whole - tone - harmonics;
     if (rest < 1e-12 * whole) {
