@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/WindowStacking.h"
 
+#include "desktop/X11Connection.h"
+
 #include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,11 +10,6 @@
 
 namespace tonvex {
 namespace {
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "slider/ImageHolder.h"
 #include "slider/SliderGeometry.h"
@@ -128,6 +130,11 @@ class ucSlider : public QWidget {
     std::int32_t min_ = 0;
     std::int32_t max_ = 0;
     std::int32_t value_ = 0;
+
+    // Where the window system last saw this surface's top-left corner on the screen, from the
+    // press and moves of the current drag; ShowTip's place for the slider's window. Empty
+    // outside a drag and for events the program sent itself.
+    std::optional<QPoint> pointerScreenTopLeft_;
 
     // Kept on the surface itself: background colour, pointer shape, custom pointer picture.
     std::int32_t backColor_;

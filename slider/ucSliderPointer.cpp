@@ -4,6 +4,7 @@
 
 #include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
+#include "desktop/WindowPlacement.h"
 #include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
@@ -46,6 +47,7 @@ short ShiftState(Qt::KeyboardModifiers modifiers) {
 // moves and releases keep arriving here with coordinates outside the surface. Errors (the
 // host's, raised by its event handlers) stop here, where Qt called us.
 void ucSlider::mousePressEvent(QMouseEvent* event) {
+    pointerScreenTopLeft_ = ScreenTopLeftFromPointer(*event);
     CatchAtBoundary([&] {
         PressHandler(ButtonNumber(event->button()), ShiftState(event->modifiers()),
                      static_cast<float>(event->position().x()),
@@ -60,6 +62,9 @@ void ucSlider::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ucSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (const std::optional<QPoint> corner = ScreenTopLeftFromPointer(*event)) {
+        pointerScreenTopLeft_ = corner;
+    }
     CatchAtBoundary([&] {
         MoveHandler(static_cast<float>(event->position().x()),
                     static_cast<float>(event->position().y()));
@@ -129,6 +134,7 @@ void ucSlider::ReleaseHandler(short Button, short Shift, float X, float Y) {
         emit MouseUp(Shift);
     }
     dragging_ = false;
+    pointerScreenTopLeft_.reset();
     ucSliderTip::CloseShared();
 }
 

@@ -12,7 +12,10 @@ namespace tonvex {
 void ucSlider::ShowTip() {
     std::int32_t CL = 0, CT = 0;
     SkipOnFailure([&] {
-        const QPoint corner = WindowScreenTopLeft(*this);
+        // The pointer event's figures cost no round trip to the window system; without them
+        // the window system is asked.
+        const QPoint corner =
+            pointerScreenTopLeft_ ? *pointerScreenTopLeft_ : WindowScreenTopLeft(*this);
         CL = corner.x();
         CT = corner.y();
     });

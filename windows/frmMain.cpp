@@ -206,14 +206,16 @@ void frmMain::lblTitle_MouseMove(QMouseEvent& event) {
     if (event.buttons() != Qt::LeftButton || !TitleDragging_) {
         return;
     }
-    const auto X = static_cast<float>(event.position().x());
-    const auto Y = static_cast<float>(event.position().y());
+    // The window's Left plus the pointer's X inside it is the pointer's screen position, which
+    // the window system reports with the event. Read from the window instead, Left lags behind
+    // moves the window manager has not applied yet, and each event in between would add its
+    // offset again: the window runs ahead of a fast pointer.
+    const auto screenX = static_cast<float>(event.globalPosition().x());
+    const auto screenY = static_cast<float>(event.globalPosition().y());
     const double tx = TwipsPerPixelX();
     const double ty = TwipsPerPixelY();
-    const double Left = pos().x() * tx;
-    const double Top = pos().y() * ty;
-    const double left = Left + (static_cast<double>(X) - TitleGrabX_) * tx;
-    const double top = Top + (static_cast<double>(Y) - TitleGrabY_) * ty;
+    const double left = (static_cast<double>(screenX) - TitleGrabX_) * tx;
+    const double top = (static_cast<double>(screenY) - TitleGrabY_) * ty;
     // The window system places top-level windows in whole pixels.
     move(RoundToInt32(left / tx), RoundToInt32(top / ty));
 }

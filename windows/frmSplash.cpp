@@ -14,7 +14,10 @@
 namespace tonvex {
 
 frmSplash::frmSplash(std::function<void()> showMainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
+    // An ordinary window type, not a splash-type one: window managers offer no close for a
+    // splash (Alt+F4 and a pager's close did nothing), and a close request must hand over at
+    // once. Topmost and off the taskbar come from Load.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       showMainWindow_(std::move(showMainWindow)),
       picture_(QStringLiteral(":/tonvex/splash.png")) {
     setAttribute(Qt::WA_DeleteOnClose);

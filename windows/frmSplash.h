@@ -14,8 +14,9 @@ namespace tonvex {
 
 // The start-up window: a frameless, topmost picture without a taskbar button that stands for
 // tmrSplash's interval and then closes itself. Its close, whatever caused it, runs the
-// hand-over exactly once (the program shows its main window there). Clicks and keys do
-// nothing. Deletes itself when closed. GUI thread only.
+// hand-over exactly once (the program shows its main window there), also a close request of
+// the window manager (Alt+F4, a pager's close). Clicks and keys do nothing. Deletes itself when
+// closed. GUI thread only.
 class frmSplash : public QWidget {
     Q_OBJECT
   public:

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "desktop/WindowPlacement.h"
+#include "slider/SliderGeometry.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 #include "tests/slider/SliderTestSupport.h"
@@ -42,12 +44,35 @@ bool Managed(WId id) {
         .contains('=');
 }
 
+// The window's client area as the X server has it: absolute position and size.
+QRect ServerGeometry(WId id) {
+    const QString out = RunTool("xwininfo", {"-id", QString::number(id)});
+    auto field = [&](const QString& name) {
+        const qsizetype at = out.indexOf(name + ':');
+        return at < 0 ? -1 : out.mid(at + name.size() + 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
+}
+
 void Pointer(const QStringList& arguments) {
     RunTool("xdotool", arguments);
 }
 
+// A point of a widget on the screen, from the X server's place of its window.
 QPoint OnScreen(const QWidget& widget, QPointF local) {
-    return widget.mapToGlobal(local.toPoint());
+    return ServerGeometry(widget.window()->winId()).topLeft() +
+           widget.mapTo(widget.window(), QPoint(0, 0)) + local.toPoint();
+}
+
+// Where ShowTip must put the tip for this slider, from the X server's places of the slider's
+// window and of the tip (whose size gives the label's).
+QPoint ExpectedTipPlace(const ucSlider& slider, WId tip) {
+    const QPoint corner = OnScreen(slider, {0, 0});
+    const QSize size = ServerGeometry(tip).size();
+    const auto at = slider::TipPosition(0, slider.Thumb(), corner.x(), corner.y(), size.width() - 4,
+                                        size.height() - 3);
+    return {at.x, at.y};
 }
 
 class TipActivation : public ::testing::Test {
@@ -104,9 +129,13 @@ TEST_F(TipActivation, DragShowsTheTipWithoutTakingActivationOrKeyboard) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return slider->Value() > 60; }, kTimeoutMs));
     ASSERT_NE(ucSliderTip::SharedIfLoaded(), nullptr);
     EXPECT_EQ(ucSliderTip::SharedIfLoaded()->Text(), QString::number(slider->Value()));
-    // The tip stands above the thumb, on screen.
-    EXPECT_EQ(ucSliderTip::SharedIfLoaded()->geometry().bottom(),
-              slider->mapToGlobal(QPoint(0, 0)).y() - 3);
+    // The tip stands above the thumb, where the X server has it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ServerGeometry(tipId).topLeft() == ExpectedTipPlace(*slider, tipId); },
+        kTimeoutMs))
+        << "tip at " << ServerGeometry(tipId).x() << "," << ServerGeometry(tipId).y() << ", wanted "
+        << ExpectedTipPlace(*slider, tipId).x() << "," << ExpectedTipPlace(*slider, tipId).y();
+    EXPECT_EQ(ServerGeometry(tipId).bottom(), OnScreen(*slider, {0, 0}).y() - 3);
 
     EXPECT_EQ(ActiveWindow(), ordinary.winId());
     EXPECT_EQ(QGuiApplication::focusWindow(), ordinary.windowHandle());
@@ -159,6 +188,18 @@ TEST_F(TipActivation, EveryPressShowsTheTipLeftOutOfTaskbarsAndTheReleaseWithdra
             },
             kTimeoutMs));
     }
+}
+
+// The stand-in for the window's screen rectangle agrees with the X server, also after the
+// window was moved from outside (Qt learns of that later, or not at all before the next event).
+TEST_F(TipActivation, WindowScreenTopLeftIsTheServersPlace) {
+    const QRect before = ServerGeometry(ordinary.winId());
+    EXPECT_EQ(WindowScreenTopLeft(ordinary), before.topLeft());
+    EXPECT_EQ(WindowScreenTopLeft(*slider), OnScreen(*slider, {0, 0}));
+    RunTool("xdotool", {"windowmove", "--sync", QString::number(ordinary.winId()), "345", "267"});
+    const QPoint moved = ServerGeometry(ordinary.winId()).topLeft();
+    ASSERT_NE(moved, before.topLeft());
+    EXPECT_EQ(WindowScreenTopLeft(ordinary), moved);
 }
 
 // The check above can see a theft: a plain frameless window shown the same way is activated.

@@ -98,6 +98,35 @@ TEST_F(SliderTip, VerticalTipStandsLeftOfTheThumb) {
     EXPECT_GT(TextSize("-10").width(), TextSize("10").width());
 }
 
+// Qt's remembered place of the host window can be stale (under X11 after an early winId());
+// the pointer events of the window system say where the slider really is, and the tip goes there.
+TEST_F(SliderTip, TipStandsWhereTheWindowSystemSeesTheSlider) {
+    ucSlider slider(&host);
+    testing::MakeMainWindowSlider(slider, 0, 100, 30);
+    ASSERT_EQ(slider.mapToGlobal(QPoint(0, 0)), QPoint(100, 200));
+    const QPoint real(484, 364);  // where the window system has the window
+    auto send = [&](QEvent::Type type, QPointF local, Qt::MouseButtons held) {
+        // QTest's own entry for events that come from the window system.
+        ::qt_handleMouseEvent(host.windowHandle(), local, QPointF(real) + local, held,
+                              Qt::LeftButton, type, Qt::NoModifier, 0);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, {50, 5}, Qt::LeftButton);
+    ASSERT_NE(Tip(), nullptr);
+    QSize label = TextSize(Tip()->Text());
+    auto at =
+        slider::TipPosition(0, slider.Thumb(), real.x(), real.y(), label.width(), label.height());
+    EXPECT_EQ(Tip()->pos(), QPoint(at.x, at.y));
+    // Each step of the drag too.
+    send(QEvent::MouseMove, {120, 5}, Qt::LeftButton);
+    ASSERT_GT(slider.Value(), 60);
+    label = TextSize(Tip()->Text());
+    at = slider::TipPosition(0, slider.Thumb(), real.x(), real.y(), label.width(), label.height());
+    EXPECT_EQ(Tip()->pos(), QPoint(at.x, at.y));
+    send(QEvent::MouseButtonRelease, {120, 5}, Qt::NoButton);
+    EXPECT_EQ(Tip(), nullptr);
+}
+
 TEST_F(SliderTip, BorderColoursAndLabel) {
     ucSlider slider(&host);
     testing::MakeMainWindowSlider(slider, 0, 100, 30);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QScreen>
@@ -290,6 +291,27 @@ TEST(frmMain, TitleDragMovesTheWindowWithTheGrabbedPoint) {
     EXPECT_FALSE(w.TitleDragging());
     Move(strip, {40, 10}, Qt::LeftButton);
     EXPECT_EQ(w.pos(), start + QPoint(-5, 47));
+}
+
+// Under X11 the window manager applies a move later; pointer events that arrive meanwhile are
+// measured from the window's old place, while their screen positions are the pointer's own.
+TEST(frmMain, TitleDragFollowsThePointersScreenPositionWhileAMoveIsOnItsWay) {
+    RecordedWindow r;
+    frmMain& w = r.w();
+    QLabel& strip = w.lblTitle();
+    const QPoint start = w.pos();
+    auto moveTo = [&](QPointF local, QPointF screen) {
+        QMouseEvent event(QEvent::MouseMove, local, screen, Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&strip, &event);
+    };
+    Press(strip, {60, 10});
+    // Three back-to-back steps of 10 pixels, all seen from the window's place at the press.
+    for (int step = 1; step <= 3; ++step) {
+        moveTo(QPointF(60 + 10 * step, 10), QPointF(start) + QPointF(60 + 10 * step, 10));
+        EXPECT_EQ(w.pos(), start + QPoint(10 * step, 0)) << "step " << step;
+    }
+    Release(strip, {90, 10});
 }
 
 TEST(frmMain, TitleDragButtonRules) {
