@@ -11,7 +11,7 @@ namespace tonvex {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Lets desktops match the windows to the installed menu entry and its icon.
-    setDesktopFileName(QStringLiteral("tonvex"));
+    setDesktopFileName(QStringLiteral(TONVEX_APP_ID));
     SetBoundaryErrorReporter([](std::exception_ptr error) {
         static_cast<Application*>(QCoreApplication::instance())->ReportFatalError(error);
     });
