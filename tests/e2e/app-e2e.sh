@@ -39,21 +39,6 @@ listen() {
         | tee "$E2E_ARTIFACTS/$name.txt"
 }
 
-# The first visible window of process PID sized WIDTHxHEIGHT.
-wait_for_process_window() {
-    local pid=$1 size=$2 deadline=$((SECONDS + $3)) id
-    while :; do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-            if [ "$(window_geometry "$id" 2>/dev/null | awk '{print $3 "x" $4}')" = "$size" ]; then
-                printf '%s\n' "$id"
-                return 0
-            fi
-        done
-        [ "$SECONDS" -lt "$deadline" ] || fail "no visible ${size} window of process $pid"
-        sleep 0.05
-    done
-}
-
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # Clicks at (X, Y) inside the main window.
@@ -73,7 +58,7 @@ start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
 
 # Splash: topmost, no taskbar button, then gone for the main window.
-splash=$(wait_for_process_window "$pid" 248x95 60)
+splash=$(wait_for_process_window "$pid" 248x95 60) || exit 1
 splash_seen=$(now_ms)
 screenshot splash.png "$splash" >/dev/null
 states=$(xprop -id "$splash" _NET_WM_STATE)

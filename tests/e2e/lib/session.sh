@@ -27,6 +27,8 @@
 #   value_of KEY / within V LO HI   read the analyzer's key=value output, compare reals
 #   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
 #   wait_for_window_gone TITLE TIMEOUT
+#   wait_for_process_window PID WxH TIMEOUT
+#                                   waits for a visible window of process PID of that size; prints its id
 #   window_geometry ID              prints "X Y WIDTH HEIGHT" (absolute position of the client area)
 #   screen_size                     prints "WIDTH HEIGHT" of the X screen, as the server has it
 #   active_window                   prints the id the window manager has as _NET_ACTIVE_WINDOW
@@ -528,6 +530,28 @@ screen_size() {
 
 active_window() {
     xprop -root -notype _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# //p'
+}
+
+wait_for_process_window() {
+    if [ $# -ne 3 ]; then
+        _e2e_fail "usage: wait_for_process_window PID WIDTHxHEIGHT TIMEOUT"
+        return 1
+    fi
+    local pid=$1 size=$2 id
+    local deadline=$(($(_e2e_now_ms) + $3 * 1000))
+    while :; do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            if [ "$(window_geometry "$id" 2>/dev/null | awk '{print $3 "x" $4}')" = "$size" ]; then
+                printf '%s\n' "$id"
+                return 0
+            fi
+        done
+        if [ "$(_e2e_now_ms)" -ge "$deadline" ]; then
+            _e2e_fail "no visible ${size} window of process $pid after $3 s"
+            return 1
+        fi
+        sleep 0.05
+    done
 }
 
 window_geometry() {
