@@ -4,11 +4,15 @@
 #include <QFont>
 #include <QString>
 
-// Fonts by the names the program's design uses. Debian ships metric-compatible faces for some of
-// them outside fontconfig's path (fonts-wine's Tahoma); those are registered with Qt on first
-// use, and anything else resolves through fontconfig's substitutes. GUI thread only.
+// Fonts by the names the program's design uses (Arial, Tahoma, Verdana), found through
+// fontconfig: the face itself, or the metric-compatible face that fontconfig substitutes
+// (Liberation Sans or Arimo for Arial). Faces of the design's families that a package keeps
+// outside fontconfig's folders (Debian's fonts-wine holds Wine's Tahoma) are looked for by
+// family name in the build's TONVEX_FONT_DIRS and handed to Qt on first use. A face with other
+// metrics is sized so its lines are no taller and its digits no wider than the design's, so
+// labels laid out for the design keep their text. GUI thread only.
 namespace tonvex {
 
-QFont DesignFont(const QString& family, double pointSize);
+QFont DesignFont(const QString& family, double pointSize, bool bold = false);
 
 }  // namespace tonvex

@@ -34,9 +34,7 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
 
 QLabel* MakeReadout(QWidget* parent, int pointSize, bool bold) {
     auto* label = new QLabel(parent);
-    QFont font = DesignFont(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    label->setFont(font);
+    label->setFont(DesignFont(QStringLiteral("Arial"), pointSize, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
