@@ -6,7 +6,7 @@
 
 // Where a back end that queues its output ahead of the sound server writes. Positions count
 // samples from the start of the stream: `played` is the one the sink plays now, `sinkQueued`
-// how many the sink has taken beyond it (the server can no longer replace those everywhere),
+// how many the sink has taken beyond it that it cannot take back (0 for a sink that rewinds),
 // `written` the end of what was sent. No Qt, no sound server: tested alone.
 namespace tonvex {
 
@@ -18,8 +18,13 @@ struct QueueSchedule {
     static constexpr int kTopUpMs = 100;
     // 4 ms for a change on its way to the server, ahead of the first sample it may replace: a
     // change that arrives after the sink has taken that sample loses the start of its
-    // crossfade (servers that can rewind their sink are not relied on).
+    // crossfade. For a sink that cannot take back what it holds (PipeWire's, Bluetooth).
     static constexpr std::int64_t kLeadSamples = 176;
+    // For a sink that takes back what it holds when it is rewritten (PulseAudio's null and
+    // ALSA sinks): the change starts this far ahead of the sample the sink plays. Measured on
+    // a null sink of a loaded machine with the amplitude clicks of bench/click-measure.sh:
+    // 4 ms lost the start of the crossfade in most runs, 6 ms and 8 ms in none.
+    static constexpr std::int64_t kRewindLeadSamples = 264;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
     // (the sink has taken everything sent) the queue starts again just ahead of the sink.
@@ -29,11 +34,11 @@ struct QueueSchedule {
     };
     static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
 
-    // The earliest sample a change made now can replace: just ahead of what the sink has taken,
-    // but not earlier than the mixer can take back (rewindLimit samples before `written`) and
-    // never past `written` (then the change is heard when the next top-up sends it).
+    // The earliest sample a change made now can replace: `lead` ahead of what the sink has
+    // taken, but not earlier than the mixer can take back (rewindLimit samples before `written`)
+    // and never past `written` (then the change is heard when the next top-up sends it).
     static std::int64_t ChangeAt(std::int64_t played, std::int64_t sinkQueued, std::int64_t written,
-                                 std::size_t rewindLimit);
+                                 std::size_t rewindLimit, std::int64_t lead);
 };
 
 }  // namespace tonvex
