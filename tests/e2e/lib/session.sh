@@ -290,11 +290,12 @@ _e2e_socket_present() {
 }
 
 # PipeWire as desktops run it: the daemon, its session manager (which links streams to sinks,
-# on a private session bus) and its PulseAudio server, with a 44.1 kHz null sink in the graph
-# (48 kHz by default, so the sink's sound is resampled). The bus reaches only these three.
+# on a private session bus) and its PulseAudio server, with a 44.1 kHz mono null sink in the
+# graph (48 kHz by default, so the sink's sound is resampled). The bus reaches only these three.
 _e2e_start_pipewire() {
     local timeout=${E2E_START_TIMEOUT:-60} bus="$XDG_RUNTIME_DIR/bus"
     local socket="$XDG_RUNTIME_DIR/pulse/native" pid
+    require_tools dbus-daemon pipewire wireplumber pipewire-pulse pactl || return 1
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus" \
         >"$E2E_ARTIFACTS/dbus.log" 2>&1 &
     pid=$!
@@ -321,7 +322,10 @@ _e2e_start_pipewire() {
         _e2e_tail_log "$E2E_ARTIFACTS/pipewire-pulse.log"
         return 1
     fi
-    pactl load-module module-null-sink sink_name=test rate=44100 >/dev/null || return 1
+    # Mono: PipeWire mixes a stereo sink's monitor down to one channel at +3 dB, which would
+    # misstate every level recorded; the program's stream is mono anyway.
+    pactl load-module module-null-sink sink_name=test rate=44100 channels=1 channel_map=mono \
+        >/dev/null || return 1
     if ! _e2e_wait_until "$timeout" "$pid" "null sink test" _e2e_sink_present; then
         _e2e_tail_log "$E2E_ARTIFACTS/pipewire-pulse.log"
         return 1
