@@ -21,10 +21,12 @@ struct QueueSchedule {
     // crossfade. For a sink that cannot take back what it holds (PipeWire's, Bluetooth).
     static constexpr std::int64_t kLeadSamples = 176;
     // For a sink that takes back what it holds when it is rewritten (PulseAudio's null and
-    // ALSA sinks): the change starts this far ahead of the sample the sink plays. Measured on
-    // a null sink of a loaded machine with the amplitude clicks of bench/click-measure.sh:
-    // 4 ms lost the start of the crossfade in most runs, 6 ms and 8 ms in none.
-    static constexpr std::int64_t kRewindLeadSamples = 264;
+    // ALSA sinks): the change starts this far ahead of the sample the sink plays, and the
+    // server replaces what the sink took meanwhile. Measured on a null sink of a loaded machine
+    // (bench/click-measure.sh, amplitude clicks): with 4 ms most runs lost the start of a
+    // crossfade, with 6 ms 2 runs in 10, with 8 ms none; the sink's share of 5 ms plus 4 ms,
+    // without the rewind, none either, 1 ms later.
+    static constexpr std::int64_t kRewindLeadSamples = 352;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
     // (the sink has taken everything sent) the queue starts again just ahead of the sink.
