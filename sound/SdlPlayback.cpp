@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 
@@ -116,8 +117,9 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
     if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
         return;
     }
+    bool answers = true;
     if (playback->device_ != 0) {
-        playback->FadeOutBeforeClosing();
+        answers = playback->FadeOutBeforeClosing();
         // The callback never blocks inside the lock, so this cannot hang; afterwards the
         // callback references no buffer, whatever happens to the close.
         DeviceLock lock(playback->device_);
@@ -125,6 +127,8 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
         playback->EndLossReports();
     }
     playback->closing_ = true;
+    // SDL's close waits for its audio thread, which waits for the stalled device in turn: a
+    // device that takes nothing is not waited for at all.
     RunWithin(
         [keep = playback] {
             if (keep->device_ != 0) {
@@ -134,30 +138,46 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);
             }
         },
-        bound);
+        answers ? bound : std::chrono::milliseconds(0));
 }
 
-void SdlPlayback::FadeOutBeforeClosing() {
+bool SdlPlayback::FadeOutBeforeClosing() {
     if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
-        return;
+        return true;
     }
     {
         DeviceLock lock(device_);
         mixer_.FadeOut();
     }
     // The fade is played once the callback has filled two device buffers beyond it (SDL's and
-    // the back end's); a stalled device is not waited for long.
+    // the back end's). A device whose callback takes nothing for a few of its periods is
+    // stalled (a suspended sink, a stopped server) and is not waited for.
     const std::size_t played = LoopMixer::kCrossfadeSamples + 2 * std::size_t{deviceFrames_};
-    const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
-    while (std::chrono::steady_clock::now() < deadline) {
+    const auto stallLimit =
+        std::max(kStallLimit, std::chrono::milliseconds(4 * 1000 * std::int64_t{deviceFrames_} /
+                                                        static_cast<std::int64_t>(kSampleRate)));
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + kFadeOutBound;
+    auto lastMoved = start;
+    std::size_t progress = 0;
+    for (auto now = start; now < deadline; now = std::chrono::steady_clock::now()) {
+        std::size_t taken = 0;
         {
             DeviceLock lock(device_);
-            if (mixer_.RewindLimit() + LoopMixer::kCrossfadeSamples >= played) {
-                return;
-            }
+            taken = mixer_.RewindLimit();
+        }
+        if (taken + LoopMixer::kCrossfadeSamples >= played) {
+            return true;
+        }
+        if (taken != progress) {
+            progress = taken;
+            lastMoved = now;
+        } else if (now - lastMoved >= stallLimit) {
+            return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return true;
 }
 
 }  // namespace tonvex

@@ -32,13 +32,16 @@ class SdlPlayback : public Playback {
     void ThrowIfLost() const override;
 
     // Fades the output out (waiting at most kFadeOutBound for the fade to be played), then
-    // closes the device and ends the audio subsystem on a helper thread,
-    // waiting at most `bound`. SDL_CloseAudioDevice has been seen to block forever (a suspended
-    // PulseAudio sink); the thread is then left behind, holding this object, and the
-    // program goes on to its end.
+    // closes the device and ends the audio subsystem on a helper thread, waiting at most
+    // `bound`, or not at all when the device took nothing for kStallLimit (or four of its
+    // periods, if longer) during the fade. SDL_CloseAudioDevice blocks for as long as the
+    // device stalls (a suspended PulseAudio sink, a stopped server), forever if it never
+    // recovers; the thread is then left behind, holding this object, and the program goes on
+    // to its end.
     static void CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
                             std::chrono::milliseconds bound);
     static constexpr std::chrono::milliseconds kFadeOutBound{150};
+    static constexpr std::chrono::milliseconds kStallLimit{60};
 
   protected:
     // SDL_LockAudioDevice: the callback never runs during a change.
@@ -50,7 +53,8 @@ class SdlPlayback : public Playback {
     // beside the code, so no SDL type shows here.
     class DeviceLock;
     struct Callbacks;
-    void FadeOutBeforeClosing();
+    // False when the device stalled meanwhile.
+    bool FadeOutBeforeClosing();
 
     bool audioInitialized_ = false;
     bool closing_ = false;

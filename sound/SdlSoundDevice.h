@@ -25,7 +25,8 @@ class SdlSoundDevice : public LoopSoundDevice {
     // frames) if set, else kDefaultDeviceFrames; a value outside that range is reported on
     // stderr and ignored.
     static std::uint16_t DeviceFramesFromEnvironment();
-    // How long the end of the program waits for SDL to close the device.
+    // How long the end of the program waits for SDL to close a device that answers (a stalled
+    // one is not waited for; SdlPlayback::CloseWithin).
     static constexpr std::chrono::milliseconds kCloseBound{2000};
 
     explicit SdlSoundDevice(std::uint16_t deviceFrames = kDefaultDeviceFrames);
