@@ -38,6 +38,9 @@ ucSlider::ucSlider(QWidget* parent)
                PixelsFromTwips(kRailHolderHeightTwips, tonvex::TwipsPerPixelY())) {
     // The surface paints every pixel itself from the retained image.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches it; a press leaves the keyboard focus where it was, so the mouse works exactly
+    // as it does for a user who never touches the keys.
+    setFocusPolicy(Qt::TabFocus);
     resize(RoundToInt32(kDesignWidthTwips / tonvex::TwipsPerPixelX()),
            RoundToInt32(kDesignHeightTwips / tonvex::TwipsPerPixelY()));
     Initialize();
@@ -164,6 +167,7 @@ void ucSlider::SetValue(std::int32_t New_Value) {
     }
     Redraw();
     lastValue_ = value_;
+    AnnounceValue();
     emit Change();
     // Handlers of Change may have assigned again: compare what is stored now.
     if (value_ == max_) {

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "slider/ImageHolder.h"
@@ -17,7 +18,9 @@ namespace tonvex {
 // A horizontal or vertical slider holding a whole value between Min and Max, drawn from a
 // retained surface: background picture, a rail picture or drawn edge, a thumb picture or drawn
 // button. The host places it with setGeometry in pixels (its size in twips is pixels times
-// TwipsPerPixelX/Y); the layout runs on every resize and the repaint on show.
+// TwipsPerPixelX/Y); the layout runs on every resize and the repaint on show. Tab gives it the
+// keyboard focus; then the arrows, Page Up/Down, Home and End step its value (StepTo), and its
+// value changes are announced to assistive technologies (ucSliderAccessible).
 //
 // Everything runs on the GUI thread. Events are Qt signals raised synchronously from inside the
 // setters and pointer handlers; connect them directly (Shift is passed by reference, so queued
@@ -67,6 +70,17 @@ class ucSlider : public QWidget {
     bool ShowValueTip() const { return showValueTip_; }
     void SetShowValueTip(bool New_ShowValueTip);
 
+    // A value chosen with the keyboard or through an assistive technology, as one key step: the
+    // value is clamped to Min..Max and assigned through the Value setter (placement, repaint,
+    // Change and the arrivals; never the tip), then Click is raised, since a key step is a whole
+    // gesture as a click is. Nothing happens while the slider is not Enabled, during a drag,
+    // or when the value stays the same.
+    void StepTo(std::int32_t New_Value);
+    // The value as a person reads it, for assistive technologies: the host's describer, else the
+    // number in the user's format.
+    QString ValueText() const;
+    void SetValueText(std::function<QString(std::int32_t)> describe);
+
     // Read-only views of the state, for hosts and tests.
     bool Dragging() const { return dragging_; }
     const slider::ThumbBox& Thumb() const { return imgSlider_.box(); }
@@ -90,6 +104,10 @@ class ucSlider : public QWidget {
     void MouseUp(short& Shift);
 
   protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -112,6 +130,7 @@ class ucSlider : public QWidget {
     void MoveHandler(float X, float Y);
     void ReleaseHandler(short Button, short Shift, float X, float Y);
     void ApplyPointer();
+    void AnnounceValue();
 
     // Fields in the model's declaration order.
     bool dragging_ = false;
@@ -145,6 +164,7 @@ class ucSlider : public QWidget {
     slider::ImageHolder imgRail_;
     QImage surface_;
     std::uint64_t redrawCount_ = 0;
+    std::function<QString(std::int32_t)> valueText_;
 };
 
 }  // namespace tonvex

@@ -7,6 +7,7 @@
 #include "core/Rounding.h"
 #include "core/RuntimeError.h"
 #include "desktop/EdgeDrawing.h"
+#include "desktop/FocusCue.h"
 #include "desktop/SystemColors.h"
 #include "slider/SkipOnFailure.h"
 #include "slider/SliderBackground.h"
@@ -48,6 +49,10 @@ void ucSlider::paintEvent(QPaintEvent* event) {
     const QRegion uncovered = QRegion(area) - QRegion(surface_.rect());
     for (const QRect& r : uncovered) {
         painter.fillRect(r, ColorFromValue(backColor_));
+    }
+    // Over the widget, not into the surface: the retained picture stays the slider's own.
+    if (FocusCueShown(*this)) {
+        DrawFocusCue(painter, rect());
     }
 }
 

@@ -7,6 +7,7 @@ namespace tonvex {
 
 HotSpot::HotSpot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {

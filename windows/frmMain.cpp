@@ -60,6 +60,7 @@ frmMain::frmMain(std::unique_ptr<SoundOutput> output)
     CreateControls();
     LoadSliders();
     ConnectEvents();
+    SetUpKeyboardAndNames();
 }
 
 frmMain::~frmMain() = default;

@@ -21,7 +21,9 @@ class ucSlider;
 // with invisible hot spots, two read-outs and the two sliders over it. Owns the tone state, the
 // sound output and its controls. Construction creates the controls and loads the sliders from
 // the stored form; the first Show runs the load (sound output opened, first tone) and then shows
-// the window centred. Handles no keys, no resizing and no close of its own. GUI thread only.
+// the window centred. Handles no keys, no resizing and no close of its own: the keyboard reaches
+// its controls only (Tab order: frequency, amplitude, SINE, SQUARE, the link, minimise, close),
+// and each control is named for assistive technologies. GUI thread only.
 class frmMain : public QWidget, private ToneControls {
     Q_OBJECT
   public:
@@ -62,6 +64,8 @@ class frmMain : public QWidget, private ToneControls {
     void CreateControls();
     void LoadSliders();
     void ConnectEvents();
+    void SetUpKeyboardAndNames();
+    void ShowWaveformChoice();
     void lblTitle_MouseDown(QMouseEvent& event);
     void lblTitle_MouseMove(QMouseEvent& event);
     void lblTitle_MouseUp(QMouseEvent& event);

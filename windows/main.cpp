@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "windows/Accessibility.h"
 #include "windows/Application.h"
 #include "windows/CommandLine.h"
 #include "windows/DisplayPlatform.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     tonvex::Application app(argc, argv);
     tonvex::ReportIgnoredArguments(argc, argv);
+    tonvex::InstallAccessibility();
     int status = EXIT_FAILURE;
     // Declared after the application object, so the main window and its sound go first.
     std::unique_ptr<tonvex::frmMain> mainWindow;

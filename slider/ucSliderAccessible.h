@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+
+namespace tonvex {
+
+class ucSlider;
+
+// What assistive technologies see of a slider: role slider, the host's name for it, the value
+// interface (current, Min, Max, step 1) and the value as a person reads it (the value text, and
+// the description unless the host sets one), both announced at every change. Setting the value
+// is one key step of the slider's own (ucSlider::StepTo), run from the event loop like a key
+// press (the request's answer does not wait for the tone), its errors stopped there. GUI thread.
+class ucSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit ucSliderAccessible(ucSlider* slider);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
+    QVariant minimumStepSize() const override;
+
+  private:
+    ucSlider* slider() const;
+};
+
+// Registers the interfaces of the slider and of the value tip (a tool tip named by its text)
+// with Qt's accessibility; once per process, any number of calls.
+void InstallSliderAccessibility();
+
+}  // namespace tonvex

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "windows/Accessibility.h"
+
+#include "core/ErrorBoundary.h"
+#include "slider/ucSliderAccessible.h"
+#include "windows/HotSpot.h"
+#include "windows/frmMain.h"
+#include "windows/frmSplash.h"
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace tonvex {
+namespace {
+
+// A hot spot as a push button: its press action clicks it from the event loop, as a key press
+// would (the request's answer does not wait for the tone), its errors stopped there.
+class HotSpotAccessible : public QAccessibleWidget {
+  public:
+    explicit HotSpotAccessible(HotSpot* spot) : QAccessibleWidget(spot, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (spot()->Checkable()) {
+            s.checkable = true;
+            s.checked = spot()->Checked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        QPointer<HotSpot> target = spot();
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                CatchAtBoundary([&] {
+                    if (target) {
+                        target->Activate();
+                    }
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == pressAction()) {
+            return {QStringLiteral("space")};
+        }
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+  private:
+    HotSpot* spot() const { return static_cast<HotSpot*>(widget()); }
+};
+
+QAccessibleInterface* WindowsAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tonvex::HotSpot")) {
+        if (auto* spot = qobject_cast<HotSpot*>(object)) {
+            return new HotSpotAccessible(spot);
+        }
+    } else if (className == QLatin1String("tonvex::frmMain") ||
+               className == QLatin1String("tonvex::frmSplash")) {
+        // Top-level windows are frames to a screen reader; their names are their own.
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    InstallSliderAccessibility();
+    static const bool installed = [] {
+        QAccessible::installFactory(&WindowsAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace tonvex
