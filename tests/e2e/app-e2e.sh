@@ -28,15 +28,8 @@ now_ms() { date +%s%3N; }
 
 seconds_of() { awk -v n="$1" -v r="$rate" -v d="${2:-0}" 'BEGIN { printf "%.6f", n / r + d }'; }
 
-# Records SECONDS more of sound and prints the analysis of its middle part (the first 0.3 s are
-# left out: the change being looked at may still be on its way to the sink).
 listen() {
-    local name=$1 length=$2 from
-    from=$(recording_position "$recording")
-    wait_for_samples "$recording" "$(awk -v f="$from" -v r="$rate" -v l="$length" \
-        'BEGIN { printf "%d", f + r * l }')" 60 || exit 1
-    "$analyze" "$recording" --from "$(seconds_of "$from" 0.3)" --to "$(seconds_of "$from" "$length")" \
-        | tee "$E2E_ARTIFACTS/$name.txt"
+    listen_for "$recording" "$analyze" "$@" || exit 1
 }
 
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }

@@ -13,6 +13,9 @@
 #                                   E2E_PULSE_PID (the server's CPU counts in benchmarks);
 #                                   with E2E_SOUND_SERVER=pipewire PipeWire instead (pipewire,
 #                                   wireplumber, pipewire-pulse; E2E_PULSE_PID is pipewire-pulse)
+#   start_accessibility_session     a private session bus (dbus-daemon) with the AT-SPI bus launcher
+#                                   (at-spi2-core, which brings up the accessibility bus and its
+#                                   registry); exports DBUS_SESSION_BUS_ADDRESS
 #   start_recorder FILE             records test.monitor as raw u8 mono 44100 into FILE, returns once
 #                                   data arrives; sets E2E_RECORDER_PID and E2E_RECORDER_WAIT_MS
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
@@ -24,6 +27,10 @@
 #                                   in the background (its output in $E2E_ARTIFACTS/NAME.log, NAME
 #                                   its file name); sets E2E_PROGRAM_PID (a child of the caller)
 #   wait_for_samples FILE COUNT T   waits until the recording holds COUNT samples
+#   listen_for FILE ANALYZER NAME SECONDS
+#                                   waits for SECONDS more of the recording FILE and prints the
+#                                   analyzer's key=value lines for all but their first 0.3 s (a
+#                                   change may still be on its way to the sink); also NAME.txt
 #   value_of KEY / within V LO HI   read the analyzer's key=value output, compare reals
 #   wait_for_window TITLE TIMEOUT   waits for a viewable window with exactly this title; prints its id
 #   wait_for_window_gone TITLE TIMEOUT
@@ -334,6 +341,38 @@ _e2e_start_pipewire() {
     _e2e_log "sound session at $PULSE_SERVER (pipewire-pulse $pid)"
 }
 
+_e2e_a11y_bus_ready() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress |
+        grep -q 'string "unix:'
+}
+
+# Programs started after this find the accessibility bus through the session bus, as on a
+# desktop; the launcher (ours) ends the accessibility bus and so its registry when it goes.
+start_accessibility_session() {
+    local timeout=${E2E_START_TIMEOUT:-60}
+    _e2e_prepare_run_dir || return 1
+    local address="unix:path=$_e2e_run_dir/session-bus"
+    dbus-daemon --config-file=/usr/share/dbus-1/session.conf --address="$address" --nofork \
+        >"$E2E_ARTIFACTS/dbus-daemon.log" 2>&1 &
+    local bus_pid=$!
+    _e2e_track "$bus_pid" dbus-daemon
+    DBUS_SESSION_BUS_ADDRESS=$address
+    export DBUS_SESSION_BUS_ADDRESS
+    if ! _e2e_wait_until "$timeout" "$bus_pid" "session bus" dbus-send --session --print-reply \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.GetId; then
+        _e2e_tail_log "$E2E_ARTIFACTS/dbus-daemon.log"
+        return 1
+    fi
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_ARTIFACTS/at-spi.log" 2>&1 &
+    local launcher_pid=$!
+    _e2e_track "$launcher_pid" at-spi-bus-launcher
+    if ! _e2e_wait_until "$timeout" "$launcher_pid" "accessibility bus" _e2e_a11y_bus_ready; then
+        _e2e_tail_log "$E2E_ARTIFACTS/at-spi.log"
+        return 1
+    fi
+    _e2e_log "accessibility session on $DBUS_SESSION_BUS_ADDRESS (at-spi-bus-launcher $launcher_pid)"
+}
+
 _e2e_sink_present() {
     pactl list short sinks | grep -q '[[:space:]]test[[:space:]]'
 }
@@ -410,6 +449,17 @@ wait_for_samples() {
         fi
         sleep 0.05
     done
+}
+
+listen_for() {
+    local file=$1 analyzer=$2 name=$3 length=$4 from
+    from=$(recording_position "$file")
+    wait_for_samples "$file" "$(awk -v f="$from" -v l="$length" \
+        'BEGIN { printf "%d", f + 44100 * l }')" 60 || return 1
+    "$analyzer" "$file" --from "$(awk -v f="$from" 'BEGIN { printf "%.6f", f / 44100 + 0.3 }')" \
+        --to "$(awk -v f="$from" -v l="$length" 'BEGIN { printf "%.6f", f / 44100 + l }')" \
+        >"$E2E_ARTIFACTS/$name.txt" || return 1
+    cat "$E2E_ARTIFACTS/$name.txt"
 }
 
 register_pid() {

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program as a screen-reader user and a keyboard user meet it: on a private X server,
+# sound server and session bus with the AT-SPI registry, a pyatspi client reads the controls'
+# roles, names, values and states (the tree stays in $E2E_ARTIFACTS/tree.txt), sets the
+# frequency slider and presses "Square"; then xdotool's keys walk the focus, step both sliders,
+# choose the sine and close the program. Every change is heard in the recording, and the focus
+# cue shows only once a key has been pressed.
+# Usage: accessibility-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze PATH/TO/tonvex-render
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib/session.sh
+source "$here/lib/session.sh"
+
+tonvex=${1:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
+analyze=${2:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
+render=${3:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
+title="Tonvex - Beta 1"
+# Debian's pyatspi is for Debian's Python, whatever else is first on PATH.
+client=(/usr/bin/python3 "$here/atspi-client.py" tonvex)
+
+fail() {
+    printf 'accessibility-e2e: FAIL: %s\n' "$*" >&2
+    exit 1
+}
+trap 'printf "accessibility-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
+step() { printf 'accessibility-e2e: %s\n' "$*" >&2; }
+
+listen() {
+    listen_for "$recording" "$analyze" "$@" || exit 1
+}
+
+# The tone's frequency (from tonvex-render's read-out) for a frequency-slider position.
+frequency_at() {
+    "$render" --position "$1" -o "$E2E_ARTIFACTS/expected.wav" | awk '{ gsub(/[^0-9]/, "", $1); print $1 }'
+}
+
+# hears NAME WAVEFORM HZ [AMPLITUDE_LOW AMPLITUDE_HIGH]: the tone heard now.
+hears() {
+    local name=$1 waveform=$2 hz=$3 tone heard
+    tone=$(listen "$name" 1.2)
+    heard=$(value_of frequency <<<"$tone")
+    [ "$(value_of waveform <<<"$tone")" = "$waveform" ] || fail "$name: not a $waveform ($name.txt)"
+    within "$heard" "$(awk -v e="$hz" 'BEGIN { print e * 0.98 }')" \
+        "$(awk -v e="$hz" 'BEGIN { print e * 1.02 }')" || fail "$name: heard $heard Hz, wanted $hz"
+    if [ $# -eq 5 ]; then
+        within "$(value_of amplitude <<<"$tone")" "$4" "$5" ||
+            fail "$name: amplitude $(value_of amplitude <<<"$tone") outside $4..$5 ($name.txt)"
+    fi
+    step "$name: hears a $waveform at $heard Hz, amplitude $(value_of amplitude <<<"$tone")"
+}
+
+expect_in_tree() {
+    grep -Eq -- "$1" "$E2E_ARTIFACTS/tree.txt" || fail "no '$1' in tree.txt"
+}
+
+key() {
+    xdotool key --clearmodifiers "$@"
+}
+
+pixel() {
+    convert "$1" -format '%[pixel:p{'"$2,$3"'}]' info:
+}
+
+inverted() {
+    convert "$1" -crop "1x1+$2+$3" -negate -format '%[pixel:p{0,0}]' info:
+}
+
+require_tools Xvfb openbox xdotool xwininfo import convert pulseaudio parec dbus-daemon dbus-send \
+    /usr/libexec/at-spi-bus-launcher /usr/bin/python3 || exit 1
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (run scripts/install-deps)"
+
+step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
+export E2E_ARTIFACTS
+mkdir -p "$E2E_ARTIFACTS"
+rm -f "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
+
+recording="$E2E_ARTIFACTS/sound.u8"
+start_x11_session
+start_sound_session
+start_accessibility_session
+# Qt's bridge otherwise waits for a screen reader to announce itself. The read-outs (and so the
+# value texts) in a locale that groups digits.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=en_US.UTF-8
+start_program_session "$tonvex" "$recording"
+pid=$E2E_PROGRAM_PID
+
+main=$(wait_for_window "$title" 60)
+xdotool windowactivate --sync "$main"
+"${client[@]}" wait Frequency focused
+"${client[@]}" tree >"$E2E_ARTIFACTS/tree.txt"
+cat "$E2E_ARTIFACTS/tree.txt" >&2
+expect_in_tree "^  role=frame name='Tonvex' "
+expect_in_tree "^    role=slider name='Frequency' value=10 min=1 max=100 step=1 description='304 Hz' states=.*focused"
+expect_in_tree "^    role=slider name='Amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
+expect_in_tree "^    role=push button name='Sine' states=checked,.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Square' states=enabled,focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Home page' description='https?://[^']+' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Minimise' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Close' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=label name='304 Hz' "
+expect_in_tree "^    role=label name='3.289 ms' "
+# Every object a screen reader would present has a name, none an internal one.
+if grep -Eq "name='' .*states=(.*,)?showing" "$E2E_ARTIFACTS/tree.txt" ||
+    grep -q "name='lblTip'" "$E2E_ARTIFACTS/tree.txt"; then
+    fail "an unnamed or internally named object in tree.txt"
+fi
+hears start sine 304
+step "the tree reads as expected (tree.txt)"
+
+# The client as a screen reader's user: the frequency slider's value, then the Square button.
+f30=$(frequency_at 30)
+"${client[@]}" set-value Frequency 30 | tee "$E2E_ARTIFACTS/set-value.txt" >&2
+grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value.txt" || fail "the value text is not 2,505 Hz"
+# The value text is what the frequency read-out shows.
+"${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
+grep -q "role=label name='2,505 Hz'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
+    fail "the read-out does not show 2,505 Hz (tree-after-set.txt)"
+hears set-value sine "$f30"
+"${client[@]}" action Square Press checked >&2
+"${client[@]}" wait Sine enabled
+"${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-square.txt"
+if grep -q "name='Sine' states=checked" "$E2E_ARTIFACTS/tree-after-square.txt"; then
+    fail "Sine is still checked after the Square action"
+fi
+hears square-action square "$f30" 0.28 0.32
+
+# The keyboard. No key has been pressed yet: the focused frequency slider shows no cue.
+screenshot before-keys.png "$main" >/dev/null
+key Tab
+"${client[@]}" wait Amplitude focused
+screenshot after-tab.png "$main" >/dev/null
+# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue is the focused control's.
+[ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 112 31)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 31)" ] ||
+    fail "slidFreq's corner changed: a cue before any key was pressed (before-keys.png)"
+[ "$(inverted "$E2E_ARTIFACTS/before-keys.png" 112 54)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 54)" ] ||
+    fail "no focus cue round slidAmpl after Tab (after-tab.png)"
+step "Tab: the amplitude slider has the focus and its cue"
+
+key End
+"${client[@]}" wait-value Amplitude 100
+hears amplitude-end square "$f30" 0.95 1.01
+key shift+Tab
+"${client[@]}" wait Frequency focused
+key Page_Down
+"${client[@]}" wait-value Frequency 20
+f20=$(frequency_at 20)
+hears frequency-page-down square "$f20" 0.95 1.01
+key Tab Tab
+"${client[@]}" wait Sine focused
+key space
+"${client[@]}" wait Sine checked
+hears sine-key sine "$f20"
+
+key Tab Tab Tab Tab
+"${client[@]}" wait Close focused
+key Return
+status=0
+timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Return on Close"
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status (tonvex.log)"
+tone=$(listen after-close 1.0)
+[ "$(value_of waveform <<<"$tone")" = silence ] || fail "the sound did not stop (after-close.txt)"
+step "Return on Close ended the program with status 0; silence afterwards"
+step "PASS"
