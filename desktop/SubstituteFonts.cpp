@@ -88,6 +88,10 @@ FaceMetrics MetricsInEms(QFont font) {
 
 }  // namespace
 
+void PrepareDesignFonts() {
+    RegisterPackagedFacesOnce();
+}
+
 QFont DesignFont(const QString& family, double pointSize, bool bold) {
     RegisterPackagedFacesOnce();
     QFont font(family);

@@ -15,4 +15,7 @@ namespace tonvex {
 
 QFont DesignFont(const QString& family, double pointSize, bool bold = false);
 
+// Does the one-time search for the packaged faces now rather than at the first DesignFont.
+void PrepareDesignFonts();
+
 }  // namespace tonvex

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "windows/StartUp.h"
 
+#include "desktop/SubstituteFonts.h"
 #include "sound/DefaultSoundDevice.h"
+
+#include <QTimer>
 
 namespace tonvex {
 
 frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow) {
-    return new frmSplash([&mainWindow] {
+    auto* splash = new frmSplash([&mainWindow] {
         // Owned before it loads, so a failing load still leaves it to be destroyed at the end.
         mainWindow =
             std::make_unique<frmMain>(std::make_unique<SoundOutput>(MakeDefaultSoundDevice()));
         mainWindow->Show();
     });
+    // Finding the faces scans a font folder (some 15 ms): done while the splash stands, so the
+    // main window's load, and the first tone, do not wait for it.
+    QTimer::singleShot(0, splash, [] { PrepareDesignFonts(); });
+    return splash;
 }
 
 }  // namespace tonvex
