@@ -81,7 +81,10 @@ after=$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 2.1 }')
 "$analyze" "$recording" --from "$after" --to "$(awk -v b="$loops_from" -v r="$rate" 'BEGIN { print b / r }')" \
     >"$E2E_ARTIFACTS/after.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/after.txt")" = silence ] || fail "the sound did not stop"
-loops=$("$analyze" "$recording" --from "$(awk -v b="$loops_from" -v r="$rate" 'BEGIN { print b / r }')" \
+# From the silence already checked: the recording position taken before the peer started can lie
+# past the loops' first samples on a loaded machine (the recorder writes in bursts), and the
+# round trip must start from silence.
+loops=$("$analyze" "$recording" --from "$after" \
     --list-breaks | tee "$E2E_ARTIFACTS/loops.txt")
 for expected in from_silence=1 block_changes=1 glitches=0 to_silence=1 unresolved=0; do
     grep -qx "$expected" <<<"$loops" || fail "loop round trip: wanted $expected, see loops.txt"
