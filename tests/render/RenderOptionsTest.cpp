@@ -28,6 +28,9 @@ TEST(RenderOptions, ReadsTheToneAndTheLength) {
         {{"--seconds", "0.5", "-o", "a"}, 304, 30, false, 22050},
         // 0.0000113378... s is exactly half a sample away from 0 and 1; ties go to even.
         {{"--seconds", "0.00002", "-o", "a"}, 304, 30, false, 1},
+        // Exponent notation; "-" is standard output, and a negative-looking name is a name.
+        {{"--seconds", "1e-1", "-o", "-"}, 304, 30, false, 4410},
+        {{"--seconds", "2.5E0", "-o", "-5.wav"}, 304, 30, false, 110250},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);
@@ -39,6 +42,7 @@ TEST(RenderOptions, ReadsTheToneAndTheLength) {
         EXPECT_EQ(parsed.options.sampleTotal, c.total);
     }
     EXPECT_EQ(Parse({"--help"}).action, RenderCommandLine::Action::ShowHelp);
+    EXPECT_EQ(Parse({"--help-all"}).action, RenderCommandLine::Action::ShowHelp);
     EXPECT_EQ(Parse({"--version"}).action, RenderCommandLine::Action::ShowVersion);
 }
 
@@ -72,6 +76,15 @@ TEST(RenderOptions, BadInputIsOneLineNamingTheProblem) {
         {{"--seconds", "inf", "-o", "a"}, "--seconds"},
         {{"--seconds", "1e400", "-o", "a"}, "--seconds"},
         {{"--seconds", "0.000001", "-o", "a"}, "one sample"},
+        {{"--seconds", "1e-9", "-o", "a"}, "one sample"},
+        {{"--seconds", "0x10", "-o", "a"}, "--seconds"},
+        {{"-o", "--square"}, "takes a value, not the option \"--square\""},
+        {{"--output", "-x.wav"}, "./-x.wav"},
+        {{"--amplitude", "--square", "-o", "a"}, "--amplitude takes a value"},
+        {{"--amplitude", "5", "--amplitude", "6", "-o", "a"},
+         "--amplitude is given more than once"},
+        {{"-o", "a.wav", "--output", "b.wav"}, "more than once"},
+        {{"--square", "--square", "-o", "a"}, "--square is given more than once"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);

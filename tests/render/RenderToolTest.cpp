@@ -5,14 +5,20 @@
 #include <fcntl.h>
 #include <sndfile.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tone/FrequencyMapping.h"
@@ -47,7 +53,9 @@ class RenderTool : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    ToolRun Render(const std::vector<std::string>& arguments, const char* locale = "C") const {
+    // stdoutTo: where standard output goes instead of a file the test reads (out stays empty).
+    ToolRun Render(const std::vector<std::string>& arguments, const char* locale = "C",
+                   const char* stdoutTo = nullptr) const {
         std::vector<std::string> words = {TONVEX_RENDER_PATH};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
@@ -72,8 +80,8 @@ class RenderTool : public testing::Test {
         const fs::path errFile = folder_ / "stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo ? stdoutTo : outFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         // Relative output names land in the test's own folder.
@@ -192,11 +200,128 @@ TEST_F(RenderTool, BadInputExitsWithTwoAndLeavesNoFile) {
 TEST_F(RenderTool, HelpAndVersion) {
     const ToolRun help = Render({"--help"});
     EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(Render({"--help-all"}).out, help.out);
     EXPECT_NE(help.out.find("--frequency"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--seconds"), std::string::npos);
     const ToolRun version = Render({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tonvex-render ", 0), 0u) << version.out;
+}
+
+// What is not a regular file is never replaced: a character device and a FIFO are written in
+// place, "-" and /dev/stdout are standard output (the read-out line then goes to stderr), and a
+// socket is refused.
+TEST_F(RenderTool, WritesIntoDevicesAndStreamsWithoutReplacingThem) {
+    const std::vector<std::uint8_t> tone = SynthesizeWave(304, MapAmplitude(30), false, 1.0f);
+    const std::string line = "304 Hz | 3.289 ms | 4062 samples\n";
+    for (const char* name : {"-", "/dev/stdout"}) {
+        const ToolRun run = Render({"-o", name});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_EQ(run.err, line) << name;
+        EXPECT_EQ(ReadWav(folder_ / "stdout"), tone) << name;
+    }
+
+    // A null device of our own as root (the system's would be at stake if this failed), else
+    // the system's, which a user cannot replace anyway.
+    std::string device = "/dev/null";
+    if (geteuid() == 0 && mknod(Out("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        device = Out("null").string();
+    }
+    const ToolRun null = Render({"-o", device});
+    EXPECT_EQ(null.status, 0) << null.err;
+    EXPECT_EQ(null.out, line);
+    struct stat info {};
+    ASSERT_EQ(stat(device.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << device << " was replaced";
+
+    const ToolRun full = Render({"-o", "/dev/full"});
+    EXPECT_EQ(full.status, 2);
+    EXPECT_NE(full.err.find("No space left"), std::string::npos) << full.err;
+
+    ASSERT_EQ(mkfifo(Out("fifo").c_str(), 0600), 0);
+    std::vector<std::uint8_t> fromFifo;
+    std::thread reader([&] {
+        std::ifstream in(Out("fifo"), std::ios::binary);
+        fromFifo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    const ToolRun fifo = Render({"-o", "fifo"});
+    reader.join();
+    EXPECT_EQ(fifo.status, 0) << fifo.err;
+    ASSERT_EQ(stat(Out("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    {
+        std::ofstream(Out("via-fifo.wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(fromFifo.data()),
+                   static_cast<std::streamsize>(fromFifo.size()));
+    }
+    EXPECT_EQ(ReadWav(Out("via-fifo.wav")), tone);
+
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Out("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const ToolRun refused = Render({"-o", "socket"});
+    close(sock);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("socket"), std::string::npos) << refused.err;
+}
+
+// Replacing keeps what a user expects of the file: its mode (and owner, as root), a symbolic
+// link and its target, long names and names that are not UTF-8.
+TEST_F(RenderTool, ReplacingAFileKeepsItsModeOwnerLinksAndName) {
+    const std::vector<std::uint8_t> tone = SynthesizeWave(304, MapAmplitude(30), false, 1.0f);
+    { std::ofstream(Out("kept.wav")) << "old"; }
+    ASSERT_EQ(chmod(Out("kept.wav").c_str(), 0640), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(Out("kept.wav").c_str(), 65534, 65534), 0);
+    }
+    { std::ofstream(Out("target.wav")) << "old"; }
+    fs::create_symlink("target.wav", Out("link.wav"));
+    fs::create_symlink("new-target.wav", Out("dangling.wav"));
+    const std::string longName(251, 'a');
+    const std::string binaryName = "tone\xff.wav";
+    fs::create_directory(Out("caf\xe9"));
+    for (const std::string& name :
+         {std::string("kept.wav"), std::string("link.wav"), std::string("dangling.wav"),
+          longName + ".wav", binaryName, std::string("caf\xe9/in.wav")}) {
+        const ToolRun run = Render({"-o", name});
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(Out("kept.wav").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(info.st_uid, 65534u);
+        EXPECT_EQ(info.st_gid, 65534u);
+    }
+    EXPECT_EQ(ReadWav(Out("kept.wav")), tone);
+    EXPECT_TRUE(fs::is_symlink(Out("link.wav")));
+    EXPECT_EQ(fs::read_symlink(Out("link.wav")), "target.wav");
+    EXPECT_EQ(ReadWav(Out("target.wav")), tone);
+    EXPECT_TRUE(fs::is_symlink(Out("dangling.wav")));
+    EXPECT_EQ(ReadWav(Out("new-target.wav")), tone);
+    EXPECT_EQ(ReadWav(Out(longName + ".wav")), tone);
+    EXPECT_EQ(ReadWav(Out(binaryName)), tone);
+    EXPECT_EQ(ReadWav(Out("caf\xe9/in.wav")), tone);
+    // Nothing else: no temporaries, no name turned into another.
+    auto names = OutFolder();
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {longName + ".wav", "caf\xe9",  "dangling.wav",
+                                         "kept.wav",        "link.wav", "new-target.wav",
+                                         "target.wav",      binaryName};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+// The read-out line that cannot be written is a failure, though the file is there.
+TEST_F(RenderTool, AFailedReadoutLineIsAFailure) {
+    const ToolRun run = Render({"-o", "a.wav"}, "C", "/dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("read-out line"), std::string::npos) << run.err;
 }
 
 }  // namespace

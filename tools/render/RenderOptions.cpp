@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "tone/FrequencyMapping.h"
 #include "tools/render/RenderModeOptions.h"
+#include "tools/render/RenderOptionUse.h"
 
 namespace tonvex {
 namespace {
@@ -31,7 +32,8 @@ std::optional<double> ParseDecimal(const QString& text) {
     const std::string utf8 = text.toStdString();
     double value = 0.0;
     const char* end = utf8.data() + utf8.size();
-    const auto [last, error] = std::from_chars(utf8.data(), end, value, std::chars_format::fixed);
+    // Plain or exponent notation ("0.5", "1e-3"); no hexadecimal, no "inf" or "nan".
+    const auto [last, error] = std::from_chars(utf8.data(), end, value, std::chars_format::general);
     if (utf8.empty() || error != std::errc() || last != end || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -94,12 +96,17 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
         result.error = parser.errorText();
         return result;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    // Qt offers --help-all beside --help; this tool has no options of Qt's to add to it.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         result.action = RenderCommandLine::Action::ShowHelp;
         return result;
     }
     if (parser.isSet(QStringLiteral("version"))) {
         result.action = RenderCommandLine::Action::ShowVersion;
+        return result;
+    }
+    if (const auto misused = MisusedOption(parser)) {
+        result.error = *misused;
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {

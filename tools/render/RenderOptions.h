@@ -18,6 +18,8 @@ struct RenderOptions {
     bool SquareWave = false;
     // Samples to write: the block looped and cut to this length; unset: exactly one block.
     std::optional<std::int32_t> sampleTotal;
+    // -o: "-" for standard output. One character per byte of the command line as the tool's
+    // main passes it (Latin-1), so toLatin1() gives the name's bytes whatever they are.
     QString outputPath;
     // --table: only the row of the chosen frequency, not the whole table.
     bool oneRow = false;

@@ -6,15 +6,14 @@
 #include <span>
 #include <string>
 
-// Writes sample blocks as WAV files (RIFF, PCM, 8-bit unsigned, mono, 44100 Hz) through
-// libsndfile. The file appears whole or not at all: it is written under a temporary name in
-// the target's folder and renamed over the target at the end. Any thread.
+// Writes sample blocks as WAV (RIFF, PCM, 8-bit unsigned, mono, 44100 Hz) through libsndfile,
+// into an open file that can seek (libsndfile writes the header's lengths last). Where the
+// file goes and how it replaces what was there is OutputFile's. Any thread.
 namespace tonvex {
 
-// Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty).
-// Returns nothing on success, else one line naming the problem; no file is left behind then.
-std::optional<std::string> WriteToneFile(const std::string& path,
-                                         std::span<const std::uint8_t> block,
-                                         std::int64_t sampleTotal);
+// Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty) at
+// the start of `fd`, which stays open. Returns nothing on success, else the reason.
+std::optional<std::string> WriteWav(int fd, std::span<const std::uint8_t> block,
+                                    std::int64_t sampleTotal);
 
 }  // namespace tonvex

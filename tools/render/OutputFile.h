@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+// Where tonvex-render's WAV goes, and how it takes the place of what was there. The name is used
+// byte for byte (file names need not be UTF-8).
+//   "-": standard output.
+//   A regular file, or a new name: written under a temporary name in the same folder and renamed
+//     over it at the end, so it appears whole or not at all. A replaced file keeps its mode (and
+//     its owner, when run as root); a symbolic link is followed, so the link stays and its
+//     target gets the new content.
+//   A character device or a FIFO (also /dev/stdout): written in place, never replaced.
+//   A folder, a socket or a block device: refused.
+// A WAV is first written whole to an unnamed file in the temporary folder when the target cannot
+// seek (libsndfile writes the header's lengths last), then copied. Any thread.
+namespace tonvex {
+
+// Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty).
+// Returns nothing on success, else one line naming the problem; no temporary file is left
+// behind then, and a regular file that was there is unchanged.
+std::optional<std::string> WriteToneOutput(const std::string& path,
+                                           std::span<const std::uint8_t> block,
+                                           std::int64_t sampleTotal);
+
+// Whether the WAV goes to standard output: "-", or a name for the same file (/dev/stdout, the
+// file that standard output is redirected to). The read-out line then goes elsewhere.
+bool IsStandardOutput(const std::string& path);
+
+}  // namespace tonvex
