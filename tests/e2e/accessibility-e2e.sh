@@ -87,7 +87,7 @@ start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
 
 main=$(wait_for_window "$title" 60)
-xdotool windowactivate --sync "$main"
+timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was not activated"
 "${client[@]}" wait Frequency focused
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree.txt"
 cat "$E2E_ARTIFACTS/tree.txt" >&2
