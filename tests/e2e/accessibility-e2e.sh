@@ -111,8 +111,8 @@ step "the tree reads as expected (tree.txt)"
 
 # The client as a screen reader's user: the frequency slider's value, then the Square button.
 f30=$(frequency_at 30)
-"${client[@]}" set-value Frequency 30 | tee "$E2E_ARTIFACTS/set-value.txt" >&2
-grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value.txt" || fail "the value text is not 2,505 Hz"
+"${client[@]}" set-value Frequency 30 | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
+grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not 2,505 Hz"
 # The value text is what the frequency read-out shows.
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
 grep -q "role=label name='2,505 Hz'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
