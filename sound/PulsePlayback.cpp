@@ -65,8 +65,6 @@ struct PulsePlayback::Callbacks {
     static void OnTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
-    static void OnSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* self);
-    static void OnMoved(pa_stream* stream, void* self);
 };
 
 PulsePlayback::PulsePlayback() : native_(std::make_unique<Native>()) {}
@@ -136,7 +134,6 @@ void PulsePlayback::OpenStream() {
                          pa_strerror(pa_context_errno(native_->context)));
         }
         pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
-        pa_stream_set_moved_callback(native_->stream, &Callbacks::OnMoved, this);
         pa_buffer_attr attributes{};
         attributes.maxlength = kRingSamples;
         attributes.tlength = 2 * kRequestBytes + kSinkBytes;
@@ -158,7 +155,6 @@ void PulsePlayback::OpenStream() {
         }
         written_ = 0;
         TopUp();
-        AskAboutSink();
         // The first tone follows at once: a change can replace queued output only once the
         // server has said where it plays.
         timingKnown_ = false;
@@ -239,32 +235,6 @@ void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_even
     pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
-void PulsePlayback::AskAboutSink() {
-    sinkRewinds_ = false;
-    if (pa_operation* ask = pa_context_get_sink_info_by_index(
-            native_->context, pa_stream_get_device_index(native_->stream), &Callbacks::OnSinkInfo,
-            this)) {
-        pa_operation_unref(ask);
-    }
-}
-
-void PulsePlayback::Callbacks::OnSinkInfo(pa_context* /*context*/, const pa_sink_info* info,
-                                          int eol, void* self) {
-    if (eol != 0 || info == nullptr) {
-        return;
-    }
-    // A write behind what a PulseAudio sink has taken makes it rewind if it is timer-driven
-    // (dynamic latency), which keeps what it has rendered revocable; PipeWire's server reports
-    // the flag too but plays what it has taken.
-    const bool pipeWire = info->driver != nullptr && std::strcmp(info->driver, "PipeWire") == 0;
-    static_cast<PulsePlayback*>(self)->sinkRewinds_ =
-        (info->flags & PA_SINK_DYNAMIC_LATENCY) != 0 && !pipeWire;
-}
-
-void PulsePlayback::Callbacks::OnMoved(pa_stream* /*stream*/, void* self) {
-    static_cast<PulsePlayback*>(self)->AskAboutSink();
-}
-
 void PulsePlayback::NoteLost(const char* how, int error) {
     if (!streaming_ || closing_ || lost_.load(std::memory_order_relaxed)) {
         return;
@@ -281,25 +251,11 @@ void PulsePlayback::ThrowIfLost() const {
 }
 
 std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
-    // From the server's last timing report, carried forward by the time since.
-    // libpulse's own interpolation smooths the reports and was found several milliseconds off
-    // for the first seconds of a stream, which a change just ahead of the sink cannot afford.
-    const pa_timing_info* timing =
-        native_->stream != nullptr ? pa_stream_get_timing_info(native_->stream) : nullptr;
-    if (timing == nullptr || timing->read_index_corrupt != 0) {
+    pa_usec_t usec = 0;
+    if (native_->stream == nullptr || pa_stream_get_time(native_->stream, &usec) < 0) {
         return std::nullopt;
     }
-    std::int64_t played = timing->read_index - SamplesFrom(timing->sink_usec);
-    if (timing->playing != 0) {
-        // libpulse stamps its reports with the time of day (pa_gettimeofday).
-        timeval today{};
-        const pa_usec_t now = pa_timeval_load(pa_gettimeofday(&today));
-        const pa_usec_t then = pa_timeval_load(&timing->timestamp);
-        if (now > then) {
-            played += SamplesFrom(now - then);
-        }
-    }
-    return played;
+    return SamplesFrom(usec);
 }
 
 std::int64_t PulsePlayback::SinkQueuedSamples() const {
@@ -356,12 +312,7 @@ void PulsePlayback::LockForChange() {
     if (const auto played = PlayedSample()) {
         const std::size_t limit =
             std::min(mixer_.RewindLimit(), kRingSamples - QueueSchedule::kLeadSamples);
-        // What a rewinding sink holds is replaced with the rest: a change needs a lead only
-        // for its way to the server.
-        changeAt_ = sinkRewinds_ ? QueueSchedule::ChangeAt(*played, 0, written_, limit,
-                                                           QueueSchedule::kRewindLeadSamples)
-                                 : QueueSchedule::ChangeAt(*played, SinkQueuedSamples(), written_,
-                                                           limit, QueueSchedule::kLeadSamples);
+        changeAt_ = QueueSchedule::ChangeAt(*played, SinkQueuedSamples(), written_, limit);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
 }

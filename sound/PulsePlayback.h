@@ -63,8 +63,6 @@ class PulsePlayback : public Playback {
     void WaitUntil(Ready ready, const char* what);
     [[noreturn]] void ThrowFailure(const std::string& what) const;
     void NoteLost(const char* how, int error);
-    // Lock held. Asks which sink the stream plays on and whether it takes back what it holds.
-    void AskAboutSink();
 
     // Lock held. The sample the sink plays now and how many it has taken beyond it, once the
     // server has reported its timing.
@@ -94,9 +92,6 @@ class PulsePlayback : public Playback {
     std::atomic<bool> lost_{false};
     std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
-    // The sink takes back what it holds when a change rewrites it (PulseAudio's timer-driven
-    // sinks: null, ALSA). Until the server has said so, changes wait for what it holds.
-    bool sinkRewinds_ = false;
     std::int64_t changeAt_ = 0;                      // between LockForChange and UnlockAfterChange
     std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
     std::array<std::uint8_t, kRingSamples> changed_{};

@@ -6,7 +6,7 @@
 
 // Where a back end that queues its output ahead of the sound server writes. Positions count
 // samples from the start of the stream: `played` is the one the sink plays now, `sinkQueued`
-// how many the sink has taken beyond it that it cannot take back (0 for a sink that rewinds),
+// how many the sink has taken beyond it (the server can no longer replace those everywhere),
 // `written` the end of what was sent. No Qt, no sound server: tested alone.
 namespace tonvex {
 
@@ -18,15 +18,8 @@ struct QueueSchedule {
     static constexpr int kTopUpMs = 100;
     // 4 ms for a change on its way to the server, ahead of the first sample it may replace: a
     // change that arrives after the sink has taken that sample loses the start of its
-    // crossfade. For a sink that cannot take back what it holds (PipeWire's, Bluetooth).
+    // crossfade (servers that can rewind their sink are not relied on).
     static constexpr std::int64_t kLeadSamples = 176;
-    // For a sink that takes back what it holds when it is rewritten (PulseAudio's null and
-    // ALSA sinks): the change starts this far ahead of the sample the sink plays, and the
-    // server replaces what the sink took meanwhile. Measured on a null sink of a loaded machine
-    // (bench/click-measure.sh, amplitude clicks): with 4 ms most runs lost the start of a
-    // crossfade, with 6 ms 2 runs in 10, with 8 ms none; the sink's share of 5 ms plus 4 ms,
-    // without the rewind, none either, 1 ms later.
-    static constexpr std::int64_t kRewindLeadSamples = 352;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
     // (the sink has taken everything sent) the queue starts again just ahead of the sink.
@@ -36,11 +29,11 @@ struct QueueSchedule {
     };
     static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
 
-    // The earliest sample a change made now can replace: `lead` ahead of what the sink has
-    // taken, but not earlier than the mixer can take back (rewindLimit samples before `written`)
-    // and never past `written` (then the change is heard when the next top-up sends it).
+    // The earliest sample a change made now can replace: just ahead of what the sink has taken,
+    // but not earlier than the mixer can take back (rewindLimit samples before `written`) and
+    // never past `written` (then the change is heard when the next top-up sends it).
     static std::int64_t ChangeAt(std::int64_t played, std::int64_t sinkQueued, std::int64_t written,
-                                 std::size_t rewindLimit, std::int64_t lead);
+                                 std::size_t rewindLimit);
 };
 
 }  // namespace tonvex

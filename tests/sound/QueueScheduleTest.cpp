@@ -45,8 +45,7 @@ TEST(QueueSchedule, AChangeReplacesFromJustAheadOfTheSinkWithinWhatTheMixerCanTa
         {"reported_negative", 10000, -10, 15000, 20000, 10000 + kLead},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(QueueSchedule::ChangeAt(row.played, row.sinkQueued, row.written, row.rewindLimit,
-                                          kLead),
+        EXPECT_EQ(QueueSchedule::ChangeAt(row.played, row.sinkQueued, row.written, row.rewindLimit),
                   row.at)
             << row.name;
     }
