@@ -82,7 +82,7 @@ void AddRenderOptions(QCommandLineParser& parser) {
          QStringLiteral("Length in seconds, 0 < S <= 3600; without it, exactly one block."),
          QStringLiteral("S")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("The WAV file to write."),
+         QStringLiteral("The WAV file to write; - for standard output."),
          QStringLiteral("FILE")},
     });
     AddRenderModeOptions(parser);
