@@ -5,8 +5,11 @@
 # bash script; every function is safe under `set -euo pipefail` and reports failures on stderr
 # with a non-zero status.
 #
-#   start_x11_session               Xvfb (1024x768x24, free display) + openbox; exports DISPLAY;
-#                                   sets E2E_XVFB_PID and E2E_WM_PID
+#   start_x11_session               Xvfb (1024x768x24, free display) + the window manager named by
+#                                   E2E_DESKTOP (openbox by default; metacity, xfwm4, kwin, or weston:
+#                                   weston's headless back end with Xwayland instead of Xvfb, and
+#                                   weston-x11: weston nested in Xvfb, with a seat); exports DISPLAY;
+#                                   sets E2E_XVFB_PID (the X server's pid) and E2E_WM_PID
 #   start_sound_session [--no-sink] PulseAudio with null sink "test" (none with --no-sink, always
 #                                   PulseAudio then); exports XDG_RUNTIME_DIR, HOME,
 #                                   PULSE_SERVER, PULSE_SINK; sets
@@ -57,6 +60,7 @@ _e2e_run_dir=""
 _e2e_trap_installed=0
 _e2e_xvfb_pid=""
 _e2e_pulse_pid=""
+_e2e_wm_bus=""
 E2E_RECORDER_PID=""
 E2E_RECORDER_WAIT_MS=""
 E2E_XVFB_PID=""
@@ -208,13 +212,89 @@ _e2e_wm_managing() {
     xprop -id "$id" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# $id"
 }
 
+# A private session bus for a window manager that keeps its settings behind one (xfwm4's
+# xfconfd, KWin's shortcuts); only the window manager is given its address (_e2e_wm_bus).
+_e2e_start_wm_bus() {
+    _e2e_wm_bus="unix:path=$_e2e_run_dir/wm-bus"
+    dbus-daemon --session --nofork --nopidfile --address="$_e2e_wm_bus" \
+        >"$E2E_ARTIFACTS/wm-bus.log" 2>&1 &
+    local bus_pid=$!
+    _e2e_track "$bus_pid" dbus-daemon
+    _e2e_wait_until "${E2E_START_TIMEOUT:-60}" "$bus_pid" "the window manager's session bus" \
+        test -S "$_e2e_run_dir/wm-bus"
+}
+
+# Starts and tracks the window manager named by E2E_DESKTOP on $DISPLAY; sets E2E_WM_PID. Not
+# for a subshell: what it starts must stay the script's children.
+_e2e_start_wm() {
+    local desktop=$1 log="$E2E_ARTIFACTS/$1.log"
+    case "$desktop" in
+        openbox) openbox --sm-disable >"$log" 2>&1 & ;;
+        metacity) metacity --replace >"$log" 2>&1 & ;;
+        xfwm4)
+            _e2e_start_wm_bus || return 1
+            DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus xfwm4 --replace --compositor=off >"$log" 2>&1 &
+            ;;
+        kwin)
+            _e2e_start_wm_bus || return 1
+            DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus kwin_x11 --replace >"$log" 2>&1 &
+            ;;
+        *)
+            _e2e_fail "E2E_DESKTOP=$desktop: not a window manager this harness knows"
+            return 1
+            ;;
+    esac
+    E2E_WM_PID=$!
+    _e2e_track "$E2E_WM_PID" "$desktop"
+}
+
+_e2e_xwayland_display() {
+    sed -n 's/.*xserver listening on display \(:[0-9][0-9]*\).*/\1/p' "$1" | head -n 1 | grep .
+}
+
+# weston with Xwayland: headless (no X server of our own, no input devices) or nested in the
+# Xvfb on $DISPLAY (x11). Switches DISPLAY to Xwayland's.
+_e2e_start_weston() {
+    local backend=$1 timeout=${E2E_START_TIMEOUT:-60} log="$E2E_ARTIFACTS/weston.log"
+    : >"$log"
+    WAYLAND_DISPLAY="" weston --backend="$backend-backend.so" --xwayland --idle-time=0 \
+        --socket="tonvex-wl-${_e2e_run_dir##*.}" --width=1024 --height=768 --log="$log" \
+        >"$E2E_ARTIFACTS/weston.out" 2>&1 &
+    local weston_pid=$!
+    _e2e_track "$weston_pid" weston
+    # shellcheck disable=SC2034 # for the caller
+    E2E_WM_PID=$weston_pid
+    if ! _e2e_wait_until "$timeout" "$weston_pid" "weston's Xwayland display" \
+        _e2e_xwayland_display "$log"; then
+        _e2e_tail_log "$E2E_ARTIFACTS/weston.out"
+        return 1
+    fi
+    DISPLAY=$(_e2e_xwayland_display "$log")
+    export DISPLAY
+    # Xwayland starts at the first X client; its window manager is weston's own.
+    if ! _e2e_wait_until "$timeout" "$weston_pid" "weston's window manager on $DISPLAY" \
+        _e2e_wm_managing; then
+        _e2e_tail_log "$log"
+        return 1
+    fi
+}
+
 start_x11_session() {
-    local timeout=${E2E_START_TIMEOUT:-60}
+    local timeout=${E2E_START_TIMEOUT:-60} desktop=${E2E_DESKTOP:-openbox}
     if [ -n "$_e2e_xvfb_pid" ] && _e2e_alive "$_e2e_xvfb_pid"; then
         _e2e_log "X session already running on $DISPLAY"
         return 0
     fi
     _e2e_prepare_run_dir || return 1
+    if [ "$desktop" = weston ]; then
+        _e2e_start_weston headless || return 1
+        # Xwayland is weston's child: the session's X server lives as long as weston.
+        _e2e_xvfb_pid=$E2E_WM_PID
+        # shellcheck disable=SC2034 # for the caller
+        E2E_XVFB_PID=$E2E_WM_PID
+        _e2e_log "X session on $DISPLAY (weston headless with Xwayland, $E2E_WM_PID)"
+        return 0
+    fi
     local display_file="$_e2e_run_dir/display"
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
@@ -234,19 +314,19 @@ start_x11_session() {
         _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
         return 1
     fi
-    openbox --sm-disable >"$E2E_ARTIFACTS/openbox.log" 2>&1 &
-    local wm_pid=$!
-    _e2e_track "$wm_pid" openbox
-    # shellcheck disable=SC2034 # for the caller
-    E2E_WM_PID=$wm_pid
-    if ! _e2e_wait_until "$timeout" "$wm_pid" "openbox on $DISPLAY" _e2e_wm_managing; then
-        _e2e_tail_log "$E2E_ARTIFACTS/openbox.log"
+    if [ "$desktop" = weston-x11 ]; then
+        _e2e_start_weston x11 || return 1
+        _e2e_log "X session on $DISPLAY (weston nested in Xvfb $xvfb_pid, with Xwayland)"
+        return 0
+    fi
+    _e2e_start_wm "$desktop" || return 1
+    if ! _e2e_wait_until "$timeout" "$E2E_WM_PID" "$desktop on $DISPLAY" _e2e_wm_managing; then
+        _e2e_tail_log "$E2E_ARTIFACTS/$desktop.log"
         return 1
     fi
-    _e2e_log "X session on $DISPLAY (Xvfb $xvfb_pid, openbox $wm_pid)"
+    _e2e_log "X session on $DISPLAY (Xvfb $xvfb_pid, $desktop $E2E_WM_PID)"
 }
 
-# shellcheck disable=SC2120 # scripts that source this pass --no-sink
 start_sound_session() {
     local timeout=${E2E_START_TIMEOUT:-60} sink=(--load="module-null-sink sink_name=test rate=44100")
     if [ "${1:-}" = --no-sink ]; then
