@@ -198,6 +198,7 @@ run_one() {
     [ "$desktop" = weston ] && pointer=0
 
     local launch tip_ok=0 tip_total=0 tip_note="" activation_note="" close_note="" centred_note=""
+    local close_times=""
     local main_note="" splash_note=""
     for ((launch = 1; launch <= launches; launch++)); do
         "$tonvex" >"$E2E_ARTIFACTS/tonvex-$launch.log" 2>&1 &
@@ -228,7 +229,9 @@ run_one() {
                 main=$(wait_for_process_window "$pid" 312x72 30) || { record main FAIL "no main window"; break; }
                 close_note="EWMH close (Alt+F4 is not bound here)"
             fi
+            # From the request to the main window seen viewable, polling included.
             local took=$(($(now_ms) - t0))
+            close_times+="$took "
             if [ "$took" -gt 2000 ]; then
                 record close-request FAIL "main window after $took ms"
                 close_note="late"
@@ -342,7 +345,7 @@ run_one() {
         fi
     done
     if [ "$launches" -gt 1 ]; then
-        if [ -n "$close_note" ] && [ "$close_note" != late ]; then record close-request ok "$close_note"; fi
+        if [ -n "$close_note" ] && [ "$close_note" != late ]; then record close-request ok "$close_note, main window after ${close_times% } ms"; fi
     fi
     if [ -z "$centred_note" ]; then record centred ok; else record centred FAIL "$centred_note"; fi
     if [ -z "$main_note" ]; then record main ok "one window, Normal"; else record main FAIL "$main_note"; fi
