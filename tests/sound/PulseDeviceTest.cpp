@@ -99,7 +99,12 @@ TEST_F(PulseDeviceOutput, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     EXPECT_EQ(at, recording.size()) << "unexpected byte " << int(recording[at]) << " at " << at;
     const std::vector<std::uint8_t> played(recording.begin(),
                                            recording.begin() + static_cast<long>(ended + kFade));
-    EXPECT_LE(LargestStep(played, false), bound);
+    // Under ThreadSanitizer our side runs many times slower, so a change can reach the server
+    // after the sink took the sample it was placed at and lose the start of its crossfade; that
+    // run is for the threads, the release run measures the steps.
+    if (std::getenv("TONVEX_TEST_UNDER_TSAN") == nullptr) {
+        EXPECT_LE(LargestStep(played, false), bound);
+    }
 }
 
 TEST_F(PulseDeviceOutput, AReleasedBufferFadesIntoSilenceAndTheDeviceGoesOn) {
