@@ -18,10 +18,6 @@ fail() {
 trap 'printf "no-sink-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 step() { printf 'no-sink-e2e: %s\n' "$*" >&2; }
 
-running() {
-    [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
-}
-
 require_tools Xvfb openbox xdotool import pulseaudio pactl || exit 1
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
@@ -39,7 +35,7 @@ pid=$!
 register_pid "$pid" tonvex
 deadline=$((SECONDS + 60))
 until box=$(xdotool search --onlyvisible --name '^Tonvex$' 2>/dev/null | head -n 1 | grep .); do
-    if ! running "$pid"; then
+    if ! process_running "$pid"; then
         status=0
         wait "$pid" || status=$?
         fail "the program ended with status $status and no error box (tonvex.log)"
@@ -53,7 +49,7 @@ screenshot no-sink-box.png >/dev/null
 step "error box shown"
 
 for _ in $(seq 1 100); do
-    running "$pid" || break
+    process_running "$pid" || break
     xdotool windowactivate "$box" 2>/dev/null || true
     xdotool key --window "$box" Return 2>/dev/null || true
     sleep 0.2

@@ -91,7 +91,7 @@ register_pid "$pid" tonvex-render
 await_tone "$(recording_position "$recording")" 0.5
 kill -KILL "$E2E_PULSE_PID"
 deadline=$((SECONDS + 30))
-while [ -r "/proc/$pid/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status"; do
+while process_running "$pid"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "tonvex-render plays on 30 s after the server went"
     sleep 0.05
 done

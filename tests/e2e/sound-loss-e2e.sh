@@ -22,11 +22,7 @@ fail() {
 trap 'printf "sound-loss-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 step() { printf 'sound-loss-e2e: %s\n' "$*" >&2; }
 
-# Running: there, and not a zombie waiting to be reaped.
-running() {
-    [ -r "/proc/$1/status" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
-}
-program_running() { running "$pid"; }
+program_running() { process_running "$pid"; }
 
 require_tools Xvfb openbox xdotool xwininfo import pulseaudio parec || exit 1
 

@@ -99,21 +99,26 @@ class TipActivation : public ::testing::Test {
         ucSliderTip::CloseShared();
     }
 
+    // Presses the real pointer on the thumb; true once the tip is shown and exposed.
+    bool PressThumbUntilTipShows() {
+        const QPoint thumb = OnScreen(*slider, {slider->Thumb().left + 5, 6});
+        Pointer({"mousemove", QString::number(thumb.x()), QString::number(thumb.y())});
+        Pointer({"mousedown", "1"});
+        return QTest::qWaitFor(
+            [&] {
+                const ucSliderTip* tip = ucSliderTip::SharedIfLoaded();
+                return tip && tip->isVisible() && tip->windowHandle()->isExposed();
+            },
+            kTimeoutMs);
+    }
+
     QWidget ordinary;
     QLineEdit* input = new QLineEdit;
     ucSlider* slider = new ucSlider;
 };
 
 TEST_F(TipActivation, DragShowsTheTipWithoutTakingActivationOrKeyboard) {
-    const QPoint thumb = OnScreen(*slider, {slider->Thumb().left + 5, 6});
-    Pointer({"mousemove", QString::number(thumb.x()), QString::number(thumb.y())});
-    Pointer({"mousedown", "1"});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const ucSliderTip* tip = ucSliderTip::SharedIfLoaded();
-            return tip && tip->isVisible() && tip->windowHandle()->isExposed();
-        },
-        kTimeoutMs));
+    ASSERT_TRUE(PressThumbUntilTipShows());
     const WId tipId = ucSliderTip::SharedIfLoaded()->winId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Managed(tipId); }, kTimeoutMs));
     auto state = [&] {
@@ -161,15 +166,7 @@ TEST_F(TipActivation, EveryPressShowsTheTipLeftOutOfTaskbarsAndTheReleaseWithdra
         SCOPED_TRACE(press);
         // A second press within the double-click time is a double click, which shows no tip.
         QTest::qWait(QApplication::doubleClickInterval() + 100);
-        const QPoint thumb = OnScreen(*slider, {slider->Thumb().left + 5, 6});
-        Pointer({"mousemove", QString::number(thumb.x()), QString::number(thumb.y())});
-        Pointer({"mousedown", "1"});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ucSliderTip* tip = ucSliderTip::SharedIfLoaded();
-                return tip && tip->isVisible() && tip->windowHandle()->isExposed();
-            },
-            kTimeoutMs));
+        ASSERT_TRUE(PressThumbUntilTipShows());
         tipId = ucSliderTip::SharedIfLoaded()->winId();
         const QString id = QString::number(tipId);
         EXPECT_TRUE(QTest::qWaitFor(

@@ -24,6 +24,7 @@
 #   stop_recorder                   ends the recorder (the file keeps everything written so far)
 #   recording_position FILE         prints the bytes (= samples) recorded so far
 #   register_pid PID                adds a process to what stop_sessions ends
+#   process_running PID             true while PID is there and not a zombie waiting to be reaped
 #   require_tools TOOL...           fails naming the first tool that is not on PATH
 #   start_program_session PROGRAM FILE
 #                                   the X and sound sessions and a recorder into FILE, then PROGRAM
@@ -540,6 +541,12 @@ listen_for() {
         --to "$(awk -v f="$from" -v l="$length" 'BEGIN { printf "%.6f", f / 44100 + l }')" \
         >"$E2E_ARTIFACTS/$name.txt" || return 1
     cat "$E2E_ARTIFACTS/$name.txt"
+}
+
+process_running() {
+    local state
+    state=$(_e2e_proc_state "$1") || return 1
+    [ "${state%% *}" != Z ]
 }
 
 register_pid() {
