@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "desktop/WindowPlacement.h"
@@ -193,8 +195,16 @@ TEST_F(TipActivation, WindowScreenTopLeftIsTheServersPlace) {
     const QRect before = ServerGeometry(ordinary.winId());
     EXPECT_EQ(WindowScreenTopLeft(ordinary), before.topLeft());
     EXPECT_EQ(WindowScreenTopLeft(*slider), OnScreen(*slider, {0, 0}));
-    RunTool("xdotool", {"windowmove", "--sync", QString::number(ordinary.winId()), "345", "267"});
-    const QPoint moved = ServerGeometry(ordinary.winId()).topLeft();
+    // The move goes through the window manager, which may drop a request that crosses its own
+    // handling of the new window, so it is asked again until the server has the window elsewhere.
+    // No Qt event is processed meanwhile: Qt must not hear of the move before the check.
+    QPoint moved = before.topLeft();
+    QDeadlineTimer deadline(kTimeoutMs);
+    while (moved == before.topLeft() && !deadline.hasExpired()) {
+        RunTool("xdotool", {"windowmove", QString::number(ordinary.winId()), "345", "267"});
+        QThread::msleep(20);
+        moved = ServerGeometry(ordinary.winId()).topLeft();
+    }
     ASSERT_NE(moved, before.topLeft());
     EXPECT_EQ(WindowScreenTopLeft(ordinary), moved);
 }
