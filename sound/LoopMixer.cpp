@@ -56,8 +56,8 @@ void LoopMixer::HandOver(const std::uint8_t* samples) {
     std::memcpy(held_.data(), samples, output_.voice.length);
     output_.voice.samples = held_.data();
     holdLeft_ = kHoldLimit;
-    // The released bytes are gone: nothing before this point can be produced again.
-    sinceChange_ = 0;
+    // The copy holds the released bytes, so output from before this point can still be taken
+    // back and produced again: a successor can start as early as if there had been no hand-over.
 }
 
 void LoopMixer::EndHandOver() {

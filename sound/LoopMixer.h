@@ -93,7 +93,7 @@ class LoopMixer {
     std::size_t spareFade_ = 0;  // the one of fades_ that output_.fadeFrom does not point at
     std::array<std::uint8_t, kHoldCapacity> held_{};
     std::size_t holdLeft_ = 0;     // samples the held copy still sounds, while Holding()
-    std::size_t sinceChange_ = 0;  // samples Fill produced since the voice last changed
+    std::size_t sinceChange_ = 0;  // samples Fill produced since what sounds last changed
 };
 
 }  // namespace tonvex

@@ -91,8 +91,8 @@ TEST_P(LoopMixerRewind, AChangeAfterARewindSoundsAsIfMadeThatMuchEarlier) {
     Begin(rewound, blocks, c.setup);
     const auto ahead = Fill(rewound, c.ahead);
     EXPECT_TRUE(std::equal(played.begin(), played.end(), ahead.begin()));
-    // Steady output since the last change: the setup's Play, or the hand-over.
-    const std::size_t steady = (c.setup == Setup::HandedOver ? 0 : 1500) + c.ahead - kFade;
+    // Steady output since the setup's Play: a hand-over sounds the same bytes on.
+    const std::size_t steady = 1500 + c.ahead - kFade;
     EXPECT_EQ(rewound.RewindLimit(), steady);
     rewound.Rewind(c.back);
     Apply(rewound, blocks, c.step);
@@ -111,11 +111,40 @@ INSTANTIATE_TEST_SUITE_P(
         // Handed over: the hold's end stays where it was, and the successor can come earlier.
         RewindCase{"hold_goes_on", Setup::HandedOver, 3000, 2500, 2500, Step::None},
         RewindCase{"hold_then_successor", Setup::HandedOver, 2000, 1500, 1500, Step::Successor},
-        RewindCase{"hold_then_end", Setup::HandedOver, 2000, 1779, 1779, Step::EndHandOver},
-        // Never before the hand-over (the released bytes are gone).
-        RewindCase{"not_before_the_hand_over", Setup::HandedOver, 600, 5000, 600 - kFade,
-                   Step::Successor}),
+        RewindCase{"hold_then_end", Setup::HandedOver, 2000, 1779, 1779, Step::EndHandOver}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The held copy has the released block's bytes, so a successor can be taken back to before the
+// hand-over and sound as if it had followed the block itself; never into the block's own fade-in.
+TEST(LoopMixerRewind, ASuccessorCanStartBeforeTheHandOver) {
+    Blocks referenceBlocks;
+    LoopMixer reference;
+    reference.Play(referenceBlocks.old.data(), referenceBlocks.old.size());
+    const auto played = Fill(reference, 1100);
+    reference.Play(referenceBlocks.next.data(), referenceBlocks.next.size());
+    const auto expected = Fill(reference, 3 * 4062);
+
+    Blocks blocks;
+    LoopMixer rewound;
+    rewound.Play(blocks.old.data(), blocks.old.size());
+    auto ahead = Fill(rewound, 1500);
+    rewound.HandOver(blocks.old.data());
+    const auto afterHandOver = Fill(rewound, 600);
+    ahead.insert(ahead.end(), afterHandOver.begin(), afterHandOver.end());
+    EXPECT_TRUE(std::equal(played.begin(), played.end(), ahead.begin()));
+    EXPECT_EQ(rewound.RewindLimit(), 2100 - kFade);
+    rewound.Rewind(1000);
+    // The block's bytes go as its successor arrives, as a buffer's do.
+    std::fill(blocks.old.begin(), blocks.old.end(), 0);
+    rewound.Play(blocks.next.data(), blocks.next.size());
+    EXPECT_EQ(Fill(rewound, 3 * 4062), expected);
+
+    LoopMixer limited;
+    limited.Play(blocks.next.data(), blocks.next.size());
+    Fill(limited, 300);
+    limited.HandOver(blocks.next.data());
+    EXPECT_EQ(limited.RewindLimit(), 300 - kFade);
+}
 
 // After a change, nothing can be taken back until its crossfade has been produced: a rewind
 // never lands inside a fade, whose source is gone.
