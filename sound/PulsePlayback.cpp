@@ -63,6 +63,7 @@ struct PulsePlayback::Callbacks {
     static void OnTopUp(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                         void* self);
     static void OnTiming(pa_stream* stream, int success, void* self);
+    static void OnChangeTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 };
@@ -228,6 +229,22 @@ void PulsePlayback::Callbacks::OnTiming(pa_stream* /*stream*/, int /*success*/, 
     pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
 
+void PulsePlayback::Callbacks::OnChangeTiming(pa_stream* stream, int success, void* self) {
+    auto* playback = static_cast<PulsePlayback*>(self);
+    if (playback->tripCount_ == 0) {
+        return;
+    }
+    const std::int64_t taken = playback->tripsTaken_[playback->firstTrip_];
+    playback->firstTrip_ = (playback->firstTrip_ + 1) % kTripsInFlight;
+    --playback->tripCount_;
+    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+    if (success == 0 || timing == nullptr || timing->read_index_corrupt != 0) {
+        return;
+    }
+    // One byte is one sample: the sink's read index is the sample it will take next.
+    playback->lead_.Observe(timing->read_index - taken, timing->read_index);
+}
+
 void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
                                           const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
@@ -310,9 +327,12 @@ void PulsePlayback::LockForChange() {
         return;
     }
     if (const auto played = PlayedSample()) {
+        const std::int64_t lead = lead_.Samples(*played);
         const std::size_t limit =
-            std::min(mixer_.RewindLimit(), kRingSamples - QueueSchedule::kLeadSamples);
-        changeAt_ = QueueSchedule::ChangeAt(*played, SinkQueuedSamples(), written_, limit);
+            std::min(mixer_.RewindLimit(), kRingSamples - static_cast<std::size_t>(lead));
+        const std::int64_t sinkQueued = SinkQueuedSamples();
+        changeTaken_ = *played + std::max<std::int64_t>(sinkQueued, 0);
+        changeAt_ = QueueSchedule::ChangeAt(*played, sinkQueued, written_, limit, lead);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
 }
@@ -331,9 +351,24 @@ void PulsePlayback::UnlockAfterChange() {
                 ring_[RingIndex(changeAt_ + static_cast<std::int64_t>(i))] = changed_[i];
             }
             Send(changeAt_, written_);
+            MeasureTrip();
         }
     }
     pa_threaded_mainloop_unlock(native_->loop);
+}
+
+void PulsePlayback::MeasureTrip() {
+    if (tripCount_ == kTripsInFlight) {
+        return;  // enough on the way: this one goes unmeasured
+    }
+    pa_operation* timing =
+        pa_stream_update_timing_info(native_->stream, &Callbacks::OnChangeTiming, this);
+    if (timing == nullptr) {
+        return;
+    }
+    pa_operation_unref(timing);
+    tripsTaken_[(firstTrip_ + tripCount_) % kTripsInFlight] = changeTaken_;
+    ++tripCount_;
 }
 
 void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,

@@ -9,13 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "sound/ChangeLead.h"
 #include "sound/Playback.h"
 
 // The sound device on a PulseAudio server (PipeWire's too): one playback stream, 8-bit unsigned
 // mono 44100 Hz, fed from the mixer on libpulse's own thread. The stream keeps
 // QueueSchedule::kAheadSamples queued, topped up every QueueSchedule::kTopUpMs, so the program
 // wakes rarely; each change replaces the queued samples from just ahead of the sink on, so it
-// is heard within a few milliseconds all the same.
+// is heard within a few milliseconds all the same. How far ahead is learnt from the changes'
+// own trips to the server (ChangeLead), measured by a timing request sent after each.
 // Shared (std::shared_ptr) by the device, its buffers and the thread that closes it. GUI thread
 // for every member; libpulse's thread runs the callbacks, under its lock, which the GUI side
 // takes for every change (the callbacks never block inside it).
@@ -74,6 +76,9 @@ class PulsePlayback : public Playback {
     void Render(std::int64_t from, std::int64_t to);
     // Sends ring samples [from, to) to be played at those positions.
     void Send(std::int64_t from, std::int64_t to);
+    // Asks the server where the sink reads once it has the change just sent; the answer is the
+    // change's trip (Callbacks::OnChangeTiming).
+    void MeasureTrip();
     void Disconnect();
 
     // The ring position of an absolute sample position.
@@ -92,7 +97,16 @@ class PulsePlayback : public Playback {
     std::atomic<bool> lost_{false};
     std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
-    std::int64_t changeAt_ = 0;                      // between LockForChange and UnlockAfterChange
+    std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
+    // What the sink had taken when the change was made, estimated (played + its share).
+    std::int64_t changeTaken_ = 0;
+    ChangeLead lead_;
+    // The estimates of the changes whose trips are being measured, oldest first: the server
+    // answers in order.
+    static constexpr std::size_t kTripsInFlight = 16;
+    std::array<std::int64_t, kTripsInFlight> tripsTaken_{};
+    std::size_t firstTrip_ = 0;
+    std::size_t tripCount_ = 0;
     std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
     std::array<std::uint8_t, kRingSamples> changed_{};
 };

@@ -16,9 +16,8 @@ struct QueueSchedule {
     // for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
-    // 4 ms for a change on its way to the server, ahead of the first sample it may replace: a
-    // change that arrives after the sink has taken that sample loses the start of its
-    // crossfade (servers that can rewind their sink are not relied on).
+    // 4 ms for output on its way to the server when the queue starts again after a dropout
+    // (changes take theirs from ChangeLead; servers that can rewind their sink are not relied on).
     static constexpr std::int64_t kLeadSamples = 176;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
@@ -29,11 +28,11 @@ struct QueueSchedule {
     };
     static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
 
-    // The earliest sample a change made now can replace: just ahead of what the sink has taken,
+    // The earliest sample a change made now can replace: `lead` beyond what the sink has taken,
     // but not earlier than the mixer can take back (rewindLimit samples before `written`) and
     // never past `written` (then the change is heard when the next top-up sends it).
     static std::int64_t ChangeAt(std::int64_t played, std::int64_t sinkQueued, std::int64_t written,
-                                 std::size_t rewindLimit);
+                                 std::size_t rewindLimit, std::int64_t lead);
 };
 
 }  // namespace tonvex

@@ -45,7 +45,8 @@ TEST(QueueSchedule, AChangeReplacesFromJustAheadOfTheSinkWithinWhatTheMixerCanTa
         {"reported_negative", 10000, -10, 15000, 20000, 10000 + kLead},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(QueueSchedule::ChangeAt(row.played, row.sinkQueued, row.written, row.rewindLimit),
+        EXPECT_EQ(QueueSchedule::ChangeAt(row.played, row.sinkQueued, row.written, row.rewindLimit,
+                                          kLead),
                   row.at)
             << row.name;
     }
