@@ -17,9 +17,11 @@ class SdlPlayback;
 class SdlSoundDevice : public LoopSoundDevice {
   public:
     // Device buffer in sample frames, measured through SDL's PulseAudio back end into a null
-    // sink (bench/measure-device-buffer, 60 s of tone and 20 rewrites per run): 640 frames had
-    // dropouts, 704 one in four runs; 768 none in four runs, a rewrite heard after 19-21 ms
-    // (median) and at most 30 ms; 1024 and more take 40 ms and longer.
+    // sink (bench/measure-device-buffer, 60 s of tone and 20 rewrites per run): 512 frames are
+    // heard after 15-16 ms but had dropouts in one run of four, 640 had dropouts, 704 one in
+    // four runs; 768 none in four runs, a rewrite heard after 19-21 ms (median) and at most
+    // 30 ms; 1024 and more take 40 ms and longer. SDL's PulseAudio driver keeps one buffer at
+    // the server, so the buffer is all the slack its thread has.
     static constexpr std::uint16_t kDefaultDeviceFrames = 768;
     // For measuring the buffer trade-off with the real program: TONVEX_DEVICE_FRAMES (64..16384
     // frames) if set, else kDefaultDeviceFrames; a value outside that range is reported on
