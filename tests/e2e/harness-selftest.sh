@@ -91,8 +91,14 @@ for expected in from_silence=1 block_changes=1 glitches=0 to_silence=1 unresolve
 done
 loops_start=$(grep kind=from_silence <<<"$loops" | sed 's/^break=\([0-9.]*\) .*/\1/')
 loops_change=$(grep kind=block_change <<<"$loops" | sed 's/^break=\([0-9.]*\) .*/\1/')
-within "$(awk -v a="$loops_start" -v b="$loops_change" 'BEGIN { print b - a }')" 0.995 1.005 ||
+loops_end=$(grep kind=to_silence <<<"$loops" | sed 's/^break=\([0-9.]*\) .*/\1/')
+# The server may drop the first sink block or two of a new stream that starts late on a loaded
+# machine (seen: 221 samples), so the first loop may come up to 20 ms short; the second one,
+# between two breaks inside the stream, lasts its second to within the breaks' precision.
+within "$(awk -v a="$loops_start" -v b="$loops_change" 'BEGIN { print b - a }')" 0.98 1.005 ||
     fail "the block change came $loops_start -> $loops_change, wanted 1 s after the start"
+within "$(awk -v a="$loops_change" -v b="$loops_end" 'BEGIN { print b - a }')" 0.995 1.005 ||
+    fail "the second loop lasted $loops_change -> $loops_end, wanted 1 s"
 "$analyze" "$recording" --from "$(awk -v c="$loops_change" 'BEGIN { print c + 0.1 }')" \
     --to "$(awk -v c="$loops_change" 'BEGIN { print c + 0.9 }')" >"$E2E_ARTIFACTS/square.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/square.txt")" = square ] || fail "no square after the change"
