@@ -8,7 +8,7 @@
 # to the tone's full swing; a click-free change stays within the bound.
 #
 #   bench/click-measure.sh [TONVEX] [ANALYZER] [RENDER]
-#   (defaults: build/release/tonvex, build/release/tools/measure/tonvex-tone-analyze,
+#   (defaults: build/release/tonvex, build/release/instruments/tonvex-tone-analyze,
 #    build/release/tonvex-render; SWEEPS=4 drags, CLICKS=24 amplitude clicks)
 #
 # Prints key=value lines; the recording and the analyses stay in $E2E_ARTIFACTS.
@@ -19,7 +19,7 @@ root=$PWD
 source "$root/tests/e2e/lib/session.sh"
 
 tonvex=${1:-$root/build/release/tonvex}
-analyze=${2:-$root/build/release/tools/measure/tonvex-tone-analyze}
+analyze=${2:-$root/build/release/instruments/tonvex-tone-analyze}
 render=${3:-$root/build/release/tonvex-render}
 sweeps=${SWEEPS:-4}
 clicks=${CLICKS:-24}

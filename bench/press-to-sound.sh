@@ -46,7 +46,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 tonvex=$build/tonvex
-measure=$build/tools/measure
+measure=$build/instruments
 bench_analyze=$measure/tonvex-tone-analyze
 bench_recorder=$measure/tonvex-stamped-recorder
 injector=$measure/tonvex-press-injector

@@ -54,10 +54,10 @@ while [ $# -gt 0 ]; do
     shift
 done
 tonvex=${tonvex:-$build/tonvex}
-bench_analyze=${bench_analyze:-$build/tools/measure/tonvex-tone-analyze}
-bench_recorder=${bench_recorder:-$build/tools/measure/tonvex-stamped-recorder}
-stall_tool=${stall_tool:-$build/tools/measure/tonvex-dropout-stalls}
-latency_tool=${latency_tool:-$build/tools/measure/tonvex-change-latency}
+bench_analyze=${bench_analyze:-$build/instruments/tonvex-tone-analyze}
+bench_recorder=${bench_recorder:-$build/instruments/tonvex-stamped-recorder}
+stall_tool=${stall_tool:-$build/instruments/tonvex-dropout-stalls}
+latency_tool=${latency_tool:-$build/instruments/tonvex-change-latency}
 if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] ||
     [ ! -x "$stall_tool" ]; then
     [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
@@ -116,7 +116,7 @@ hold_tone() {
 }
 
 # dropouts_outside FROM TO: dropouts of FROM..TO not inside a stall of the sound server itself
-# (which starves every stream; tools/measure/DropoutStalls.cpp); prints "outside in_stalls stalls".
+# (which starves every stream; instruments/DropoutStalls.cpp); prints "outside in_stalls stalls".
 dropouts_outside() {
     local out
     out=$("$stall_tool" "$bench_recording" "$1" "$2")

@@ -37,9 +37,9 @@ while [ $# -gt 0 ]; do
 done
 [ "$duration" -ge 20 ] || bench_fail "a soak shorter than 20 s leaves no time after the warm-up"
 tonvex=${tonvex:-$build/tonvex}
-bench_analyze=${bench_analyze:-$build/tools/measure/tonvex-tone-analyze}
-bench_recorder=${bench_recorder:-$build/tools/measure/tonvex-stamped-recorder}
-stall_tool=${stall_tool:-$build/tools/measure/tonvex-dropout-stalls}
+bench_analyze=${bench_analyze:-$build/instruments/tonvex-tone-analyze}
+bench_recorder=${bench_recorder:-$build/instruments/tonvex-stamped-recorder}
+stall_tool=${stall_tool:-$build/instruments/tonvex-dropout-stalls}
 for program in "$tonvex" "$bench_analyze" "$bench_recorder" "$stall_tool"; do
     [ -x "$program" ] || bench_fail "$program is missing (build the release preset)"
 done

@@ -11,7 +11,7 @@
 
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
-#include "tools/render/RenderOptions.h"
+#include "render/RenderOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

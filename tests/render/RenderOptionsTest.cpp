@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/render/RenderOptions.h"
+#include "render/RenderOptions.h"
 
 #include <gtest/gtest.h>
 

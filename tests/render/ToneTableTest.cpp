@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tone/SynthesizeWave.h"
-#include "tools/render/LoopPurity.h"
-#include "tools/render/LoopSpectrum.h"
-#include "tools/render/ToneTable.h"
+#include "render/LoopPurity.h"
+#include "render/LoopSpectrum.h"
+#include "render/ToneTable.h"
 
 namespace tonvex {
 namespace {

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: MIT
+#include "render/OutputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "render/ToneFileWriter.h"
+
+namespace tonvex {
+namespace {
+
+std::string Problem(const std::string& path, const std::string& what) {
+    return "cannot write \"" + path + "\": " + what;
+}
+
+std::string SystemProblem(const std::string& path, const char* what, int error) {
+    return Problem(path, std::string(what) + ": " + std::strerror(error));
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, returning close's errno (0 on success).
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+// Removes the temporary file unless it was renamed into place.
+class TemporaryName {
+  public:
+    explicit TemporaryName(std::string name) : name_(std::move(name)) {}
+    ~TemporaryName() {
+        if (!name_.empty()) {
+            ::unlink(name_.c_str());
+        }
+    }
+    TemporaryName(const TemporaryName&) = delete;
+    TemporaryName& operator=(const TemporaryName&) = delete;
+    const std::string& name() const { return name_; }
+    void Keep() { name_.clear(); }
+
+  private:
+    std::string name_;
+};
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where a symbolic link finally points, also when that does not exist yet (a dangling link
+// gets its target created, as a shell's redirection does). Nothing for a name that is no link.
+std::optional<std::string> FinalTarget(const std::string& path, std::string& problem) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return hops == 0 ? std::nullopt : std::optional<std::string>(at);
+        }
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(at.c_str(), target.data(), PATH_MAX);
+        if (length < 0) {
+            problem = SystemProblem(path, "reading the symbolic link", errno);
+            return std::nullopt;
+        }
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
+    }
+    problem = SystemProblem(path, "following the symbolic link", ELOOP);
+    return std::nullopt;
+}
+
+// Writes the WAV to an unnamed file in the temporary folder and copies it to `out`.
+std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
+                                              std::span<const std::uint8_t> block,
+                                              std::int64_t sampleTotal) {
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::string pattern = folder + "/tonvex-render.XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            ::unlink(pattern.c_str());
+        }
+    }
+    if (fd < 0) {
+        return SystemProblem(path, "creating a staging file in the temporary folder", errno);
+    }
+    Descriptor staging(fd);
+    if (const auto reason = WriteWav(staging.get(), block, sampleTotal)) {
+        return Problem(path, *reason);
+    }
+    if (::lseek(staging.get(), 0, SEEK_SET) != 0) {
+        return SystemProblem(path, "reading the staging file", errno);
+    }
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(staging.get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return SystemProblem(path, "reading the staging file", errno);
+        }
+        if (got == 0) {
+            return std::nullopt;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put =
+                ::write(out, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put < 0) {
+                return SystemProblem(path, "writing", errno);
+            }
+            done += put;
+        }
+    }
+}
+
+// A regular file or a new name: a temporary file beside it, renamed over it when whole.
+std::optional<std::string> ReplaceFile(const std::string& shown, const std::string& path,
+                                       const struct stat* existing,
+                                       std::span<const std::uint8_t> block,
+                                       std::int64_t sampleTotal) {
+    // A short fixed name, so a target name of up to NAME_MAX bytes leaves room for it.
+    std::string name = FolderOf(path) + "/.tonvex-render.XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return SystemProblem(shown, "creating a temporary file beside it", errno);
+    }
+    TemporaryName temporary(name);
+    Descriptor file(fd);
+    // mkstemp makes the file private; the result should look like the file it replaces, or
+    // like any new file.
+    ::fchmod(file.get(), existing != nullptr ? existing->st_mode & 07777 : NewFileMode());
+    if (existing != nullptr && ::geteuid() == 0) {
+        if (::fchown(file.get(), existing->st_uid, existing->st_gid) != 0) {
+            return SystemProblem(shown, "giving the new file the old one's owner", errno);
+        }
+        // chown may clear the set-id bits; the mode goes on again.
+        ::fchmod(file.get(), existing->st_mode & 07777);
+    }
+    if (const auto reason = WriteWav(file.get(), block, sampleTotal)) {
+        return Problem(shown, *reason);
+    }
+    if (::fsync(file.get()) != 0) {
+        return SystemProblem(shown, "writing", errno);
+    }
+    if (const int error = file.Close()) {
+        return SystemProblem(shown, "writing", error);
+    }
+    if (std::rename(temporary.name().c_str(), path.c_str()) != 0) {
+        return SystemProblem(shown, "renaming the finished file into place", errno);
+    }
+    temporary.Keep();
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsStandardOutput(const std::string& path) {
+    if (path == "-") {
+        return true;
+    }
+    struct stat named {};
+    struct stat out {};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           named.st_dev == out.st_dev && named.st_ino == out.st_ino;
+}
+
+std::optional<std::string> WriteToneOutput(const std::string& path,
+                                           std::span<const std::uint8_t> block,
+                                           std::int64_t sampleTotal) {
+    if (path == "-") {
+        return CopyThroughStaging(STDOUT_FILENO, "standard output", block, sampleTotal);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            return SystemProblem(path, "looking at it", errno);
+        }
+        std::string problem;
+        const std::optional<std::string> linked = FinalTarget(path, problem);
+        if (!problem.empty()) {
+            return problem;
+        }
+        return ReplaceFile(path, linked ? *linked : path, nullptr, block, sampleTotal);
+    }
+    if (S_ISREG(info.st_mode)) {
+        // Through every link to the file itself, which is what gets replaced.
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (real == nullptr) {
+            return SystemProblem(path, "following its name", errno);
+        }
+        const std::string target(real);
+        std::free(real);
+        return ReplaceFile(path, target, &info, block, sampleTotal);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Problem(path, "it is a folder");
+    }
+    if (S_ISSOCK(info.st_mode)) {
+        return Problem(path, "it is a socket, which takes no file");
+    }
+    if (S_ISBLK(info.st_mode)) {
+        return Problem(path, "it is a block device, which is never written over");
+    }
+    // A character device or a FIFO: written in place. Opened by the name as given, so
+    // /dev/stdout and the like reach what they stand for.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return SystemProblem(path, "opening it", errno);
+    }
+    Descriptor out(fd);
+    if (const auto failed = CopyThroughStaging(out.get(), path, block, sampleTotal)) {
+        return failed;
+    }
+    if (const int error = out.Close()) {
+        return SystemProblem(path, "writing", error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tonvex

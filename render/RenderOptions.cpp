@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "render/RenderOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/Rounding.h"
+#include "tone/FrequencyMapping.h"
+#include "render/RenderModeOptions.h"
+#include "render/RenderOptionUse.h"
+
+namespace tonvex {
+namespace {
+
+constexpr double kSampleRate = 44100.0;
+constexpr double kMaxSeconds = 3600.0;
+
+// Whole decimal numbers only: no spaces, no "+", nothing after the digits.
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    std::int32_t value = 0;
+    const char* end = utf8.data() + utf8.size();
+    const auto [last, error] = std::from_chars(utf8.data(), end, value);
+    if (utf8.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParseDecimal(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    double value = 0.0;
+    const char* end = utf8.data() + utf8.size();
+    // Plain or exponent notation ("0.5", "1e-3"); no hexadecimal, no "inf" or "nan".
+    const auto [last, error] = std::from_chars(utf8.data(), end, value, std::chars_format::general);
+    if (utf8.empty() || error != std::errc() || last != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString RangeError(const QString& option, const QString& value, const char* range) {
+    return QStringLiteral("--%1 must be %2, not \"%3\"").arg(option, QLatin1String(range), value);
+}
+
+// Reads an integer option within [low, high]; leaves `target` alone when the option is absent.
+bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::int32_t low,
+                 std::int32_t high, const char* range, std::int32_t& target, QString& error) {
+    if (!parser.isSet(option)) {
+        return true;
+    }
+    const QString text = parser.value(option);
+    const auto value = ParseInteger(text);
+    if (!value || *value < low || *value > high) {
+        error = RangeError(option, text, range);
+        return false;
+    }
+    target = *value;
+    return true;
+}
+
+}  // namespace
+
+void AddRenderOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints "
+        "how exact it is, or plays it."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {QStringLiteral("position"),
+         QStringLiteral("Frequency slider position 1..100, mapped as the program maps it "
+                        "(default 10)."),
+         QStringLiteral("V")},
+        {QStringLiteral("frequency"), QStringLiteral("Frequency in hertz, 1..22050."),
+         QStringLiteral("HZ")},
+        {QStringLiteral("amplitude"), QStringLiteral("Amplitude slider 0..100 (default 30)."),
+         QStringLiteral("A")},
+        {QStringLiteral("square"), QStringLiteral("Square wave instead of sine.")},
+        {QStringLiteral("seconds"),
+         QStringLiteral("Length in seconds, 0 < S <= 3600; without it, exactly one block."),
+         QStringLiteral("S")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("The WAV file to write; - for standard output."),
+         QStringLiteral("FILE")},
+    });
+    AddRenderModeOptions(parser);
+}
+
+RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
+    RenderCommandLine result;
+    QCommandLineParser parser;
+    AddRenderOptions(parser);
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    // Qt offers --help-all beside --help; this tool has no options of Qt's to add to it.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        result.action = RenderCommandLine::Action::ShowHelp;
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.action = RenderCommandLine::Action::ShowVersion;
+        return result;
+    }
+    if (const auto misused = MisusedOption(parser)) {
+        result.error = *misused;
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.error =
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        return result;
+    }
+
+    RenderOptions& options = result.options;
+    const QString position = QStringLiteral("position");
+    const QString frequency = QStringLiteral("frequency");
+    if (parser.isSet(position) && parser.isSet(frequency)) {
+        result.error = QStringLiteral("--position and --frequency exclude each other");
+        return result;
+    }
+    std::int32_t slider = 10;
+    if (!ReadInteger(parser, position, 1, 100, "a whole number from 1 to 100", slider,
+                     result.error)) {
+        return result;
+    }
+    options.Frequency = MapFrequency(slider);
+    if (!ReadInteger(parser, frequency, 1, 22050, "a whole number from 1 to 22050",
+                     options.Frequency, result.error) ||
+        !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100, "a whole number from 0 to 100",
+                     options.amplitudeSlider, result.error)) {
+        return result;
+    }
+    options.SquareWave = parser.isSet(QStringLiteral("square"));
+
+    const QString seconds = QStringLiteral("seconds");
+    if (parser.isSet(seconds)) {
+        const QString text = parser.value(seconds);
+        const auto value = ParseDecimal(text);
+        if (!value || !(*value > 0.0 && *value <= kMaxSeconds)) {
+            result.error = RangeError(seconds, text, "a number above 0 and at most 3600");
+            return result;
+        }
+        // Ties to even, like every conversion of the tone; at most 158760000, so it fits.
+        const std::int32_t total = RoundToInt32(*value * kSampleRate);
+        if (total < 1) {
+            result.error = QStringLiteral("--seconds \"%1\" is shorter than one sample").arg(text);
+            return result;
+        }
+        options.sampleTotal = total;
+    }
+
+    if (ReadRenderMode(parser, result)) {
+        return result;
+    }
+    options.outputPath = parser.value(QStringLiteral("output"));
+    if (!parser.isSet(QStringLiteral("output")) || options.outputPath.isEmpty()) {
+        result.error = QStringLiteral("missing the output file: -o FILE");
+        return result;
+    }
+    result.action = RenderCommandLine::Action::Render;
+    return result;
+}
+
+}  // namespace tonvex

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// tonvex-render: the exact Tonvex tone as a WAV file.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextStream>
+
+#include "tone/FrequencyMapping.h"
+#include "tone/ReadoutText.h"
+#include "tone/SynthesizeWave.h"
+#include "render/OutputFile.h"
+#include "render/RenderModes.h"
+#include "render/RenderOptions.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+// The problem's bytes as they stand: names from the command line need not be UTF-8.
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "tonvex-render: %s\n", problem.c_str());
+    return kBadInput;
+}
+
+// The command line with each byte one character (Latin-1), so a file name survives byte for byte
+// (Qt's own arguments() decodes it as UTF-8, which loses what is not). Options are ASCII.
+QStringList RawArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.push_back(QString::fromLatin1(argv[i]));
+    }
+    return arguments;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));
+
+    const tonvex::RenderCommandLine commandLine =
+        tonvex::ParseRenderCommandLine(RawArguments(argc, argv));
+    switch (commandLine.action) {
+        case tonvex::RenderCommandLine::Action::Fail:
+            return Fail(commandLine.error.toLatin1().toStdString());
+        case tonvex::RenderCommandLine::Action::ShowHelp: {
+            QCommandLineParser parser;
+            tonvex::AddRenderOptions(parser);
+            std::fputs(qUtf8Printable(parser.helpText()), stdout);
+            return 0;
+        }
+        case tonvex::RenderCommandLine::Action::ShowVersion:
+            std::printf("tonvex-render %s\n", TONVEX_VERSION);
+            return 0;
+        case tonvex::RenderCommandLine::Action::Table:
+            return tonvex::PrintToneTable(commandLine.options);
+        case tonvex::RenderCommandLine::Action::Play:
+            return tonvex::PlayToneUntilEnded(commandLine.options);
+        case tonvex::RenderCommandLine::Action::Render:
+            break;
+    }
+
+    const tonvex::RenderOptions& options = commandLine.options;
+    const auto block = tonvex::SynthesizeWave(
+        options.Frequency, tonvex::MapAmplitude(options.amplitudeSlider), options.SquareWave, 1.0f);
+    const std::int64_t total =
+        options.sampleTotal ? *options.sampleTotal : static_cast<std::int64_t>(block.size());
+    const std::string path = options.outputPath.toLatin1().toStdString();
+    // With the WAV on standard output, the read-out line goes to standard error.
+    std::FILE* lineOut = tonvex::IsStandardOutput(path) ? stderr : stdout;
+    if (const auto problem = tonvex::WriteToneOutput(path, block, total)) {
+        return Fail(*problem);
+    }
+    const QLocale locale;
+    // The count is a plain integer, whatever the locale: it is a number to compare, not a read-out.
+    std::fprintf(lineOut, "%s | %s | %lld samples\n",
+                 qUtf8Printable(tonvex::FrequencyReadout(options.Frequency, locale)),
+                 qUtf8Printable(tonvex::PeriodReadout(options.Frequency, locale)),
+                 static_cast<long long>(total));
+    if (std::fflush(lineOut) != 0 || std::ferror(lineOut)) {
+        const int error = errno;
+        return Fail(std::string("the file is written, but not the read-out line: ") +
+                    (error != 0 ? std::strerror(error) : "output error"));
+    }
+    return 0;
+}
