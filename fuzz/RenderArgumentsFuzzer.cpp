@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "render/RenderOptions.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
-#include "render/RenderOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -6,11 +6,11 @@
 
 #include <QLocale>
 
+#include "render/TonePlayer.h"
+#include "render/ToneTable.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
-#include "render/TonePlayer.h"
-#include "render/ToneTable.h"
 
 namespace tonvex {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Rounding.h"
-#include "tone/FrequencyMapping.h"
 #include "render/RenderModeOptions.h"
 #include "render/RenderOptionUse.h"
+#include "tone/FrequencyMapping.h"
 
 namespace tonvex {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "core/Rounding.h"
-#include "tone/FrequencyMapping.h"
-#include "tone/SynthesizeWave.h"
 #include "render/LoopPurity.h"
 #include "render/LoopSpectrum.h"
+#include "tone/FrequencyMapping.h"
+#include "tone/SynthesizeWave.h"
 
 namespace tonvex {
 namespace {

@@ -10,12 +10,12 @@
 #include <QLocale>
 #include <QTextStream>
 
-#include "tone/FrequencyMapping.h"
-#include "tone/ReadoutText.h"
-#include "tone/SynthesizeWave.h"
 #include "render/OutputFile.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
+#include "tone/FrequencyMapping.h"
+#include "tone/ReadoutText.h"
+#include "tone/SynthesizeWave.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <vector>
 
-#include "tone/SynthesizeWave.h"
 #include "render/LoopPurity.h"
 #include "render/LoopSpectrum.h"
 #include "render/ToneTable.h"
+#include "tone/SynthesizeWave.h"
 
 namespace tonvex {
 namespace {
