@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "instruments/AnalyzeOptions.h"
 
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
+#include "instruments/CommandLine.h"
 #include "instruments/Recording.h"
 
 namespace tonvex::e2e {
@@ -16,25 +15,7 @@ const char* const kAnalyzeUsage =
     "                            --first-change-after-sample N | --breaks [--list-breaks]]\n"
     "Reads raw unsigned 8-bit mono 44100 Hz samples and prints key=value lines.\n";
 
-namespace {
-
-template <typename Number>
-Number ParseNumber(const std::string& option, const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || last != end) {
-        throw std::invalid_argument(option + ": not a number: '" + text + "'");
-    }
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(value)) {
-            throw std::invalid_argument(option + ": not a finite number: '" + text + "'");
-        }
-    }
-    return value;
-}
-
-}  // namespace
+using measure::ParseNumber;
 
 AnalyzeOptions ParseAnalyzeOptions(const std::vector<std::string>& arguments) {
     AnalyzeOptions options;

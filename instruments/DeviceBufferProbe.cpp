@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tonvex-device-probe: plays the tone through the real sound output with a given device buffer
 // and reads the sink's monitor (raw u8 mono 44100, e.g. parec) from standard input, to print
-// how soon a rewrite is heard and how many dropouts a steady tone has.
+// how soon a rewrite is heard and how many dropouts a steady tone has. Percentiles are nearest
+// rank (instruments/Percentile.h).
 // Run by bench/measure-device-buffer; not part of the program.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,21 +10,28 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "instruments/CommandLine.h"
+#include "instruments/Percentile.h"
 #include "sound/SdlSoundDevice.h"
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
 
 namespace {
 
+using namespace tonvex::measure;
+// Within one process: the write and the recorder's reads are timed on the same clock.
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kUsage = "tonvex-device-probe [--frames N] [--seconds S] [--trials T]";
+constexpr std::size_t npos = std::string::npos;
 
 // What the reader thread has seen: every byte, and when each chunk arrived.
 class Recording {
@@ -115,119 +123,116 @@ double CpuMilliseconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Probe {
     int frames = tonvex::SdlSoundDevice::kDefaultDeviceFrames;
     int seconds = 60;
     int trials = 20;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        const int value = std::atoi(argv[i + 1]);
-        if (option == "--frames") {
-            frames = value;
-        } else if (option == "--seconds") {
-            seconds = value;
-        } else if (option == "--trials") {
-            trials = value;
+};
+
+struct Steady {
+    int dropouts = 0;
+    std::size_t silentSamples = 0;
+    double cpuMs = 0;
+};
+
+// Steady tone: any run of 8 or more silent samples inside it is a dropout (the sine at this
+// amplitude has at most two 128s in a row).
+Steady PlaySteady(tonvex::SoundOutput& output, Recording& recording, int seconds) {
+    output.PlaySamples(tonvex::SynthesizeWave(304, 0.3f, false, 1.0f));
+    const bool arrived = AwaitCondition(
+        [&] { return recording.Find(0, [](std::uint8_t b) { return b != 128; }) != npos; },
+        std::chrono::seconds(20));
+    if (!arrived) {
+        throw std::runtime_error("the tone never arrived");
+    }
+    Steady steady;
+    const double cpuBefore = CpuMilliseconds();
+    const std::size_t steadyFrom = recording.Size();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    steady.cpuMs = CpuMilliseconds() - cpuBefore;
+    std::size_t run = 0;
+    for (const std::uint8_t b : recording.Bytes(steadyFrom, recording.Size())) {
+        if (b == 128) {
+            ++run;
+            continue;
         }
+        if (run >= 8) {
+            ++steady.dropouts;
+            steady.silentSamples += run;
+        }
+        run = 0;
     }
-    if (frames < 16 || frames > 65535) {
-        std::fprintf(stderr, "--frames must be 16..65535\n");
-        return 2;
+    return steady;
+}
+
+struct Rewrites {
+    std::vector<double> heardMs;    // from the write to when the first loud sample was due
+    std::vector<double> arrivedMs;  // from the write to its fragment's arrival
+};
+
+// Rewrites: from silence to a full-scale square of the same length, at random moments.
+Rewrites PlayRewrites(tonvex::SoundOutput& output, Recording& recording, int trials) {
+    const auto silence = tonvex::SynthesizeWave(304, 0.0f, false, 1.0f);
+    const auto loud = tonvex::SynthesizeWave(304, 1.0f, true, 1.0f);
+    const auto isLoud = [](std::uint8_t b) { return b == 0 || b == 255; };
+    std::mt19937 random(12345);
+    Rewrites rewrites;
+    for (int t = 0; t < trials; ++t) {
+        output.PlaySamples(silence);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 150));
+        const std::size_t before = recording.Size();
+        const auto written = Clock::now();
+        output.PlaySamples(loud);
+        std::size_t onset = npos;
+        if (!AwaitCondition([&] { return (onset = recording.Find(before, isLoud)) != npos; },
+                            std::chrono::seconds(5))) {
+            throw std::runtime_error("a rewrite was never heard");
+        }
+        rewrites.heardMs.push_back(Milliseconds(recording.TimeOf(onset) - written));
+        rewrites.arrivedMs.push_back(Milliseconds(recording.ArrivalOf(onset) - written));
     }
+    return rewrites;
+}
+
+int Run(const std::vector<std::string>& words) {
+    const CommandLine line =
+        ParseCommandLine(words, {"--frames", "--seconds", "--trials"}, {}, 0, 0);
+    Probe probe;
+    probe.frames = line.NumberOf("--frames", probe.frames, 16, 65535);
+    probe.seconds = line.NumberOf("--seconds", probe.seconds, 0, 86400);
+    // Percentiles of no trials do not exist: at least one.
+    probe.trials = line.NumberOf("--trials", probe.trials, 1, 100000);
 
     // Never freed: the reader thread is still blocked in read() when main returns.
     Recording& recording = *new Recording;
     std::thread reader(ReadStandardInput, std::ref(recording));
     reader.detach();
     if (!AwaitCondition([&] { return recording.Size() > 0; }, std::chrono::seconds(20))) {
-        std::fprintf(stderr, "no data from the recorder\n");
-        return 1;
+        throw std::runtime_error("no data from the recorder");
     }
-
     auto output = std::make_unique<tonvex::SoundOutput>(
-        std::make_unique<tonvex::SdlSoundDevice>(static_cast<std::uint16_t>(frames)));
+        std::make_unique<tonvex::SdlSoundDevice>(static_cast<std::uint16_t>(probe.frames)));
     output->OpenSoundOutput(0);
-    const auto sine = tonvex::SynthesizeWave(304, 0.3f, false, 1.0f);
-    const auto silence = tonvex::SynthesizeWave(304, 0.0f, false, 1.0f);
-    const auto loud = tonvex::SynthesizeWave(304, 1.0f, true, 1.0f);
-    const auto isLoud = [](std::uint8_t b) { return b == 0 || b == 255; };
-
-    // Steady tone: any run of 8 or more silent samples inside it is a dropout (the sine at
-    // this amplitude has at most two 128s in a row).
-    output->PlaySamples(sine);
-    const std::size_t toneStart = [&] {
-        std::size_t found = std::string::npos;
-        AwaitCondition(
-            [&] {
-                found = recording.Find(0, [](std::uint8_t b) { return b != 128; });
-                return found != std::string::npos;
-            },
-            std::chrono::seconds(20));
-        return found;
-    }();
-    if (toneStart == std::string::npos) {
-        std::fprintf(stderr, "the tone never arrived\n");
-        return 1;
-    }
-    const double cpuBefore = CpuMilliseconds();
-    const std::size_t steadyFrom = recording.Size();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double cpuSteady = CpuMilliseconds() - cpuBefore;
-    const auto steady = recording.Bytes(steadyFrom, recording.Size());
-    int dropouts = 0;
-    std::size_t silentSamples = 0;
-    std::size_t run = 0;
-    for (const std::uint8_t b : steady) {
-        if (b == 128) {
-            ++run;
-            continue;
-        }
-        if (run >= 8) {
-            ++dropouts;
-            silentSamples += run;
-        }
-        run = 0;
-    }
-
-    // Rewrites: from silence to a full-scale square of the same length, at random moments.
-    std::mt19937 random(12345);
-    std::vector<double> heard;
-    std::vector<double> arrived;
-    for (int t = 0; t < trials; ++t) {
-        output->PlaySamples(silence);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200 + random() % 150));
-        const std::size_t before = recording.Size();
-        const auto written = Clock::now();
-        output->PlaySamples(loud);
-        std::size_t onset = std::string::npos;
-        if (!AwaitCondition(
-                [&] {
-                    onset = recording.Find(before, isLoud);
-                    return onset != std::string::npos;
-                },
-                std::chrono::seconds(5))) {
-            std::fprintf(stderr, "a rewrite was never heard\n");
-            return 1;
-        }
-        heard.push_back(Milliseconds(recording.TimeOf(onset) - written));
-        arrived.push_back(Milliseconds(recording.ArrivalOf(onset) - written));
-    }
-    std::sort(heard.begin(), heard.end());
-    std::sort(arrived.begin(), arrived.end());
-    const auto at = [](const std::vector<double>& v, double q) {
-        return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1))];
-    };
+    const Steady steady = PlaySteady(*output, recording, probe.seconds);
+    const Rewrites rewrites = PlayRewrites(*output, recording, probe.trials);
+    const Spread heard = SpreadOf(rewrites.heardMs);
+    const Spread arrived = SpreadOf(rewrites.arrivedMs);
     std::printf(
         "frames %5d | steady %d s: dropouts %d (%.1f ms silent), client CPU %.0f ms | rewrite "
         "heard after: median %.1f ms, p90 %.1f ms, max %.1f ms (recorder arrival: median %.1f, "
         "max %.1f)\n",
-        frames, seconds, dropouts, static_cast<double>(silentSamples) / 44.1, cpuSteady,
-        at(heard, 0.5), at(heard, 0.9), heard.back(), at(arrived, 0.5), arrived.back());
+        probe.frames, probe.seconds, steady.dropouts,
+        static_cast<double>(steady.silentSamples) / 44.1, steady.cpuMs, heard.median, heard.p90,
+        heard.max, arrived.median, arrived.max);
     const auto closing = Clock::now();
     output.reset();
-    std::printf("frames %5d | release and close took %.1f ms\n", frames,
+    std::printf("frames %5d | release and close took %.1f ms\n", probe.frames,
                 Milliseconds(Clock::now() - closing));
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tonvex::measure::RunTool("tonvex-device-probe", kUsage, argc, argv, Run);
 }

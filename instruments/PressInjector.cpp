@@ -14,7 +14,6 @@
 // STAMPS gets "<CLOCK_MONOTONIC ns> <press|drag> X Y" per stamped action. Not part of the program.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-#include <time.h>
 
 #include <cstdio>
 #include <iostream>
@@ -22,17 +21,65 @@
 #include <string>
 #include <thread>
 
-namespace {
+#include "core/MonotonicClock.h"
 
-long long MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+namespace {
 
 void SleepMs(long ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+class Injector {
+  public:
+    Injector(Display* display, std::FILE* stamps)
+        : display_(display), screen_(DefaultScreen(display)), stamps_(stamps) {}
+    ~Injector() {
+        if (held_) {
+            XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+            XSync(display_, False);
+        }
+    }
+
+    // One action line; false if it cannot be read.
+    bool Perform(const std::string& verb, std::istringstream& in) {
+        int x = 0, y = 0;
+        long ms = 0;
+        if (verb == "press" && (in >> x >> y)) {
+            XTestFakeMotionEvent(display_, screen_, x, y, CurrentTime);
+            // The move is delivered and handled before the press, as a hand's would be.
+            XSync(display_, False);
+            SleepMs(20);
+            const long long at = tonvex::MonotonicNs();
+            XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+            XFlush(display_);
+            held_ = true;
+            std::fprintf(stamps_, "%lld press %d %d\n", at, x, y);
+        } else if (verb == "drag" && (in >> x >> y)) {
+            const long long at = tonvex::MonotonicNs();
+            XTestFakeMotionEvent(display_, screen_, x, y, CurrentTime);
+            XFlush(display_);
+            std::fprintf(stamps_, "%lld drag %d %d\n", at, x, y);
+        } else if (verb == "move" && (in >> x >> y)) {
+            XTestFakeMotionEvent(display_, screen_, x, y, CurrentTime);
+            XSync(display_, False);
+        } else if (verb == "release") {
+            XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+            XSync(display_, False);
+            held_ = false;
+        } else if (verb == "wait" && (in >> ms) && ms >= 0) {
+            SleepMs(ms);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    Display* display_;
+    int screen_;
+    std::FILE* stamps_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -56,61 +103,21 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    const int screen = DefaultScreen(display);
-    std::string line;
-    int lineNumber = 0;
-    bool held = false;
-    while (std::getline(std::cin, line)) {
-        ++lineNumber;
-        std::istringstream in(line);
-        std::string verb;
-        if (!(in >> verb) || verb[0] == '#') {
-            continue;
-        }
-        int x = 0, y = 0;
-        long ms = 0;
-        if (verb == "move" || verb == "press" || verb == "drag") {
-            if (!(in >> x >> y)) {
-                std::fprintf(stderr, "tonvex-press-injector: line %d: %s needs X Y\n", lineNumber,
-                             verb.c_str());
-                return 2;
+    int status = 0;
+    {
+        Injector injector(display, stamps);
+        std::string line;
+        for (int lineNumber = 1; status == 0 && std::getline(std::cin, line); ++lineNumber) {
+            std::istringstream in(line);
+            std::string verb;
+            if ((in >> verb) && verb[0] != '#' && !injector.Perform(verb, in)) {
+                std::fprintf(stderr, "tonvex-press-injector: line %d: cannot read \"%s\"\n",
+                             lineNumber, line.c_str());
+                status = 2;
             }
-            if (verb == "press") {
-                XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
-                // The move is delivered and handled before the press, as a hand's would be.
-                XSync(display, False);
-                SleepMs(20);
-                const long long at = MonotonicNs();
-                XTestFakeButtonEvent(display, 1, True, CurrentTime);
-                XFlush(display);
-                held = true;
-                std::fprintf(stamps, "%lld press %d %d\n", at, x, y);
-            } else if (verb == "drag") {
-                const long long at = MonotonicNs();
-                XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
-                XFlush(display);
-                std::fprintf(stamps, "%lld drag %d %d\n", at, x, y);
-            } else {
-                XTestFakeMotionEvent(display, screen, x, y, CurrentTime);
-                XSync(display, False);
-            }
-        } else if (verb == "release") {
-            XTestFakeButtonEvent(display, 1, False, CurrentTime);
-            XSync(display, False);
-            held = false;
-        } else if (verb == "wait" && (in >> ms) && ms >= 0) {
-            SleepMs(ms);
-        } else {
-            std::fprintf(stderr, "tonvex-press-injector: line %d: cannot read \"%s\"\n", lineNumber,
-                         line.c_str());
-            return 2;
         }
-    }
-    if (held) {
-        XTestFakeButtonEvent(display, 1, False, CurrentTime);
-        XSync(display, False);
     }
     std::fclose(stamps);
     XCloseDisplay(display);
-    return 0;
+    return status;
 }

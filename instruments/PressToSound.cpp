@@ -2,42 +2,8 @@
 #include "instruments/PressToSound.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
 
 namespace tonvex::measure {
-namespace {
-
-constexpr double kNsPerSample = 1e9 / e2e::kSampleRate;
-
-}  // namespace
-
-RecordingClock::RecordingClock(std::vector<Fragment> fragments)
-    : fragments_(std::move(fragments)) {}
-
-std::optional<std::size_t> RecordingClock::FirstSampleAfter(long long ns) const {
-    const auto it =
-        std::upper_bound(fragments_.begin(), fragments_.end(), ns,
-                         [](long long t, const Fragment& f) { return t < f.arrivalNs; });
-    if (it == fragments_.end()) {
-        return std::nullopt;
-    }
-    return it == fragments_.begin() ? 0 : std::prev(it)->end;
-}
-
-long long RecordingClock::TimeOf(std::size_t index) const {
-    const auto it = std::upper_bound(fragments_.begin(), fragments_.end(), index,
-                                     [](std::size_t i, const Fragment& f) { return i < f.end; });
-    if (it == fragments_.end()) {
-        return fragments_.empty() ? 0 : fragments_.back().arrivalNs;
-    }
-    const double later = static_cast<double>(it->end - 1 - index) * kNsPerSample;
-    return it->arrivalNs - std::llround(later);
-}
-
-std::size_t RecordingClock::End() const {
-    return fragments_.empty() ? 0 : fragments_.back().end;
-}
 
 std::vector<HeardChange> HearChanges(e2e::Samples samples, const RecordingClock& clock,
                                      std::span<const long long> pressNs,
@@ -90,25 +56,6 @@ std::vector<HeardChange> HearClicks(e2e::Samples samples, const RecordingClock& 
         heard.push_back(click);
     }
     return heard;
-}
-
-Spread SpreadOf(std::vector<double> values) {
-    Spread spread;
-    spread.count = values.size();
-    if (values.empty()) {
-        return spread;
-    }
-    std::sort(values.begin(), values.end());
-    auto rank = [&](double share) {
-        const auto r =
-            static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
-        return values[std::clamp<std::size_t>(r, 1, values.size()) - 1];
-    };
-    spread.median = rank(0.5);
-    spread.p90 = rank(0.9);
-    spread.p99 = rank(0.99);
-    spread.max = values.back();
-    return spread;
 }
 
 }  // namespace tonvex::measure

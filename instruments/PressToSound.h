@@ -7,32 +7,14 @@
 #include <vector>
 
 #include "instruments/LoopPattern.h"
+#include "instruments/RecordingClock.h"
 
 // Press-to-sound from a stamped recording of the sink's monitor: when each press (stamped by
 // the injector) is first heard, as the first recorded sample off the loop that played before
-// it, and when each stamped click of the calibration client arrives. Times are CLOCK_MONOTONIC
-// nanoseconds. Window-system and sound-server free: tested on synthetic recordings.
+// it, and when each stamped click of the calibration client arrives. Times are
+// tonvex::MonotonicNs nanoseconds. Window-system and sound-server free: tested on synthetic
+// recordings.
 namespace tonvex::measure {
-
-// One read of the recorder: `end` bytes were recorded once it arrived at `arrivalNs`.
-struct Fragment {
-    std::size_t end = 0;
-    long long arrivalNs = 0;
-};
-
-class RecordingClock {
-  public:
-    explicit RecordingClock(std::vector<Fragment> fragments);
-    // The first sample of the first fragment that arrived after ns; nullopt if none did.
-    std::optional<std::size_t> FirstSampleAfter(long long ns) const;
-    // When the sample left the sink, as far as the recorder can tell: its fragment's arrival less
-    // the samples after it in that fragment (the monitor hands over fragments as they fill).
-    long long TimeOf(std::size_t index) const;
-    std::size_t End() const;
-
-  private:
-    std::vector<Fragment> fragments_;
-};
 
 struct HeardChange {
     long long pressNs = 0;
@@ -52,13 +34,5 @@ std::vector<HeardChange> HearChanges(e2e::Samples samples, const RecordingClock&
 // the recording path: TimeOf(heardAt) - the stamp.
 std::vector<HeardChange> HearClicks(e2e::Samples samples, const RecordingClock& clock,
                                     std::span<const long long> clickNs, double earlyMs);
-
-struct Spread {
-    std::size_t count = 0;
-    double median = 0, p90 = 0, p99 = 0, max = 0;
-};
-
-// Nearest-rank percentiles; count 0 (and zeros) for no values.
-Spread SpreadOf(std::vector<double> values);
 
 }  // namespace tonvex::measure

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tonvex-stamped-recorder: copies raw samples from standard input (parec of the sink's monitor)
-// into FILE and notes when each read arrived, so recording positions map to CLOCK_MONOTONIC.
-// FILE.stamps gets one line per read: "<bytes recorded so far> <CLOCK_MONOTONIC ns>".
+// into FILE and notes when each read arrived, so recording positions map to the stamp clock
+// (tonvex::MonotonicNs). FILE.stamps gets one line per read (instruments/Stamps.h).
 // Both files are flushed after every read: scripts watch them grow. Not part of the program.
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,15 +10,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-long long MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-}  // namespace
+#include "core/MonotonicClock.h"
+#include "instruments/Stamps.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -28,19 +20,19 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     std::FILE* samples = std::fopen(path.c_str(), "wb");
-    std::FILE* stamps = std::fopen((path + ".stamps").c_str(), "w");
+    std::FILE* stamps = std::fopen(tonvex::measure::FragmentStampsPath(path).c_str(), "w");
     if (samples == nullptr || stamps == nullptr) {
         std::fprintf(stderr, "tonvex-stamped-recorder: %s: %s\n", path.c_str(),
                      std::strerror(errno));
         return 1;
     }
-    unsigned long long total = 0;
+    std::size_t total = 0;
     // parec hands over one fragment (--latency-msec) per write; a small buffer keeps reads
     // from batching several of them, which would blur the stamps.
     char buffer[4096];
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        const long long arrival = MonotonicNs();
+        const long long arrival = tonvex::MonotonicNs();
         if (got == 0) {
             break;
         }
@@ -53,8 +45,8 @@ int main(int argc, char** argv) {
         }
         std::fwrite(buffer, 1, static_cast<std::size_t>(got), samples);
         std::fflush(samples);
-        total += static_cast<unsigned long long>(got);
-        std::fprintf(stamps, "%llu %lld\n", total, arrival);
+        total += static_cast<std::size_t>(got);
+        tonvex::measure::WriteFragmentStamp(stamps, total, arrival);
         std::fflush(stamps);
     }
     std::fclose(samples);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "tone/PlaybackTrace.h"
 
-#include <time.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/MonotonicClock.h"
 
 namespace tonvex {
 
@@ -28,11 +28,8 @@ PlaybackTrace::~PlaybackTrace() {
 }
 
 void PlaybackTrace::BlockPlayed(std::size_t sampleCount, bool newBuffer) {
-    // CLOCK_MONOTONIC, not steady_clock's unspecified epoch: the recorder stamps with it too.
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-    std::fprintf(file_, "%lld %zu %s\n", ns, sampleCount, newBuffer ? "new" : "rewrite");
+    // The recorder stamps with the same clock, so trace lines and recording positions line up.
+    std::fprintf(file_, "%lld %zu %s\n", MonotonicNs(), sampleCount, newBuffer ? "new" : "rewrite");
     std::fflush(file_);
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "instruments/Percentile.h"
 #include "instruments/PressToSound.h"
 
 namespace tonvex::measure {

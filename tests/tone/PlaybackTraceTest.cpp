@@ -3,7 +3,6 @@
 #include "tone/PlaybackTrace.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MonotonicClock.h"
 #include "core/RuntimeError.h"
 #include "tests/support/RecordingSoundDevice.h"
 #include "tone/SoundOutput.h"
@@ -20,12 +20,6 @@ namespace tonvex {
 namespace {
 
 namespace fs = std::filesystem;
-
-long long MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 struct TraceLine {
     long long ns;
