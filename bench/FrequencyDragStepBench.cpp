@@ -29,7 +29,7 @@ void BM_FrequencyDragStep(benchmark::State& state) {
     const auto from = static_cast<std::int32_t>(state.range(0));
     auto window = std::make_unique<tonvex::frmMain>(
         std::make_unique<tonvex::SoundOutput>(tonvex::MakeDefaultSoundDevice()));
-    window->Show();
+    window->LoadAndShow();
     tonvex::ucSlider& slider = window->slidFreq();
     slider.SetValue(from);
     SendMouse(slider, QEvent::MouseButtonPress, ThumbCentre(from), Qt::LeftButton, Qt::LeftButton);

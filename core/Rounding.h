@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-// Conversions and checked 32-bit arithmetic with the original platform's semantics:
-// reals convert to the nearest integer with exact halves going to the even neighbour, and
-// anything that does not fit raises error 6 (Overflow) instead of wrapping.
+// Conversions and checked 32-bit arithmetic that the slider and the tone compute with: reals
+// convert to the nearest integer with exact halves going to the even neighbour, and anything
+// that does not fit raises error 6 (Overflow) instead of wrapping.
 // Window-system-free; callable from any thread (no shared state).
 namespace tonvex {
 

@@ -7,7 +7,8 @@
 namespace tonvex {
 
 // The numbered run-time errors that property setters, the tone arithmetic and the sound
-// device raise. The numbers are the ones hosts and users know from the original platform.
+// device raise. The numbers are part of the interface: a host that catches an error tells the
+// kinds apart by number, so each kind keeps its number.
 enum class ErrorNumber : int {
     Overflow = 6,
     DivisionByZero = 11,

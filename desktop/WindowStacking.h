@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-// Stand-ins for the window-stacking services of the original platform, for top-level widgets.
-// GUI thread only.
+// Window stacking for top-level widgets that Qt does not offer itself: a topmost layer, leaving
+// the taskbar, centring on the screen. GUI thread only.
 namespace tonvex {
 
 // The topmost switch: the window joins (true) or leaves (false) the layer above ordinary

@@ -7,9 +7,10 @@
 // The slider's window-free rules: thumb placement for a value and its inverse ValueFromThumb,
 // the layout's size table, cross-axis placement, RailRect, the drawn ThumbRect, the rail-style
 // edge table, the rail picture's place and the value tip's place. Pixel sizes and positions are
-// single precision as the control holds them; arithmetic is double, evaluated in the rules'
-// order. Functions raise RuntimeError (6 overflow, 11 division by zero) where the rules can
-// fail; the callers decide whether that step is skipped. Any thread; no state.
+// single precision as the control holds them; arithmetic is double, evaluated in the order each
+// function's comment writes it (another order rounds differently and moves a pixel). Functions
+// raise RuntimeError (6 overflow, 11 division by zero) where a step can fail; the callers decide
+// whether that step is skipped. Any thread; no state.
 namespace tonvex::slider {
 
 constexpr std::int32_t kHorizontal = 0;

@@ -150,8 +150,10 @@ void ucSlider::SetMin(std::int32_t New_Min) {
         throw RuntimeError(ErrorNumber::InvalidPropertyValue);
     }
     min_ = New_Min;
-    SetValue(New_Min);
+    // The range first: the value setter places the thumb, and its Change handlers may assign
+    // again, with the new bounds.
     range_ = CheckedSubtract(max_, min_);
+    SetValue(New_Min);
 }
 
 void ucSlider::SetValue(std::int32_t New_Value) {

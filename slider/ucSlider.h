@@ -24,8 +24,9 @@ namespace tonvex {
 //
 // Everything runs on the GUI thread. Events are Qt signals raised synchronously from inside the
 // setters and pointer handlers; connect them directly (Shift is passed by reference, so queued
-// connections do not work). Setters raise RuntimeError 380 (invalid property value) or 6
-// (overflow) to the caller and then leave the slider exactly as the rules say.
+// connections do not work). Setters raise RuntimeError 380 (invalid property value) before
+// changing anything, or 6 (overflow) after storing the new bound; each setter's comment says
+// what it has changed by then.
 class ucSlider : public QWidget {
     Q_OBJECT
 
@@ -54,7 +55,9 @@ class ucSlider : public QWidget {
     std::int32_t Max() const { return max_; }
     void SetMax(std::int32_t New_Max);  // 380 when <= Min; leaves Value alone
     std::int32_t Min() const { return min_; }
-    void SetMin(std::int32_t New_Min);  // 380 when >= Max; moves Value to the new Min
+    // 380 when >= Max; then stores Min and the range (6 when Max - Min overflows, Value left
+    // alone) and moves Value to the new Min.
+    void SetMin(std::int32_t New_Min);
     std::int32_t Value() const { return value_; }
     void SetValue(std::int32_t New_Value);  // 380 outside Min..Max
     // 0 horizontal, 1 vertical; other numbers are stored and then nothing moves.
@@ -132,7 +135,7 @@ class ucSlider : public QWidget {
     void ApplyPointer();
     void AnnounceValue();
 
-    // Fields in the model's declaration order.
+    // The control's state, the fields a stored slider and its pointer handlers work on.
     bool dragging_ = false;
     float grabOffsetX_ = 0;
     float grabOffsetY_ = 0;

@@ -127,15 +127,23 @@ void ucSlider::MoveHandler(float X, float Y) {
 }
 
 void ucSlider::ReleaseHandler(short Button, short Shift, float X, float Y) {
+    // The drag ends after the Click and MouseUp handlers have run (they see it still on), and
+    // also when one of them throws: a slider left dragging would follow the pointer with no
+    // button held, its tip left standing.
+    struct EndDrag {
+        ucSlider& slider;
+        ~EndDrag() {
+            slider.dragging_ = false;
+            slider.pointerScreenTopLeft_.reset();
+            ucSliderTip::CloseShared();
+        }
+    } endDrag{*this};
     if (Button == kLeftButton && 0 <= X && X < ScaleWidth() && 0 <= Y && Y < ScaleHeight()) {
         emit Click();
     }
     if (dragging_) {
         emit MouseUp(Shift);
     }
-    dragging_ = false;
-    pointerScreenTopLeft_.reset();
-    ucSliderTip::CloseShared();
 }
 
 }  // namespace tonvex

@@ -11,7 +11,8 @@
 namespace tonvex {
 namespace {
 
-// The largest buffer the original device accepted.
+// The largest buffer accepted (256 MiB less one byte): far beyond the longest block the tone
+// makes, so a larger one is a caller's mistake, refused before anything is allocated.
 constexpr std::uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 
 [[noreturn]] void ThrowFailure(const std::string& what) {

@@ -13,7 +13,7 @@ frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow) {
         // Owned before it loads, so a failing load still leaves it to be destroyed at the end.
         mainWindow =
             std::make_unique<frmMain>(std::make_unique<SoundOutput>(MakeDefaultSoundDevice()));
-        mainWindow->Show();
+        mainWindow->LoadAndShow();
     });
     // Finding the faces scans a font folder (some 15 ms): done while the splash stands, so the
     // main window's load, and the first tone, do not wait for it.

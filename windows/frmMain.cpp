@@ -146,13 +146,13 @@ QString frmMain::HomePageUrl() {
     return QStringLiteral(TONVEX_HOME_PAGE_URL);
 }
 
-void frmMain::Show() {
+void frmMain::LoadAndShow() {
     if (!loaded_) {
         loaded_ = true;
         tone_.Load(static_cast<std::uintptr_t>(winId()));
         CentreOnScreen(*this);
     }
-    show();
+    QWidget::show();
 }
 
 std::int32_t frmMain::FrequencySliderValue() {

@@ -20,17 +20,20 @@ class ucSlider;
 // The working window: 312 x 72 pixels, borderless, fixed size, its face one background picture
 // with invisible hot spots, two read-outs and the two sliders over it. Owns the tone state, the
 // sound output and its controls. Construction creates the controls and loads the sliders from
-// the stored form; the first Show runs the load (sound output opened, first tone) and then shows
-// the window centred. Handles no keys, no resizing and no close of its own: the keyboard reaches
-// its controls only (Tab order: frequency, amplitude, SINE, SQUARE, the link, minimise, close),
-// and each control is named for assistive technologies. GUI thread only.
+// the stored form; the first LoadAndShow runs the load (sound output opened, first tone) and then
+// shows the window centred. Handles no keys, no resizing and no close of its own: the keyboard
+// reaches its controls only (Tab order: frequency, amplitude, SINE, SQUARE, the link, minimise,
+// close), and each control is named for assistive technologies. GUI thread only.
 class frmMain : public QWidget, private ToneControls {
     Q_OBJECT
   public:
     explicit frmMain(std::unique_ptr<SoundOutput> output);
     ~frmMain() override;
 
-    void Show();
+    // Loads the window the first time (opens the sound output, starts the tone, centres the
+    // window), then shows it. QWidget's show and setVisible are hidden below: showing the window
+    // without its load would leave it silent.
+    void LoadAndShow();
 
     // The address imgLink opens: the build setting TONVEX_HOME_PAGE_URL.
     static QString HomePageUrl();
@@ -56,6 +59,9 @@ class frmMain : public QWidget, private ToneControls {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    using QWidget::setVisible;
+    using QWidget::show;
+
     std::int32_t FrequencySliderValue() override;
     std::int32_t AmplitudeSliderValue() override;
     void ShowFrequencyReadout(const QString& text) override;

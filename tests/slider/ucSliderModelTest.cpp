@@ -117,6 +117,21 @@ TEST_F(SliderModel, MinMovesTheValueAndMaxLeavesIt) {
     EXPECT_EQ(log.Take(), (Events{"Change", "ArrivedLast"}));
 }
 
+// A Change handler that assigns again during SetMin places the thumb with the new range.
+TEST_F(SliderModel, MinSetsTheRangeBeforeTheValue) {
+    slider.SetMax(100);
+    slider.SetValue(80);
+    QObject::connect(&slider, &ucSlider::Change, [&] {
+        if (slider.Value() == 50) {
+            slider.SetValue(75);
+        }
+    });
+    slider.SetMin(50);
+    EXPECT_EQ(slider.Value(), 75);
+    // 84 - 84 * (75 - 50) / (100 - 50); with the old range 100 it would be 63.
+    EXPECT_EQ(slider.Thumb().top, 42.0f);
+}
+
 TEST_F(SliderModel, RangeOverflowRaisesSixAfterStoringTheBound) {
     slider.SetMax(2147483647);
     EXPECT_EQ(ErrorOf([&] { slider.SetMin(-2147483647 - 1); }), ErrorNumber::Overflow);

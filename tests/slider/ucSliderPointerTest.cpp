@@ -113,6 +113,35 @@ TEST_F(SliderPointer, TheThumbsRightEdgeIsBesideIt) {
     EXPECT_EQ(log.Take(), (Events{"Change", "MouseDown"}));
 }
 
+// A host handler that throws out of the release (the error stops at the boundary, which ends
+// the program) still ends the drag and closes the tip first.
+TEST_F(SliderPointer, AThrowingReleaseHandlerStillEndsTheDrag) {
+    static int reported = 0;
+    reported = 0;
+    const BoundaryErrorReporter previous =
+        SetBoundaryErrorReporter([](std::exception_ptr) { ++reported; });
+    for (const bool inClick : {true, false}) {
+        SCOPED_TRACE(inClick ? "Click throws" : "MouseUp throws");
+        const auto thrower = [] { throw RuntimeError(ErrorNumber::Overflow); };
+        const QMetaObject::Connection connection =
+            inClick ? QObject::connect(&slider, &ucSlider::Click, thrower)
+                    : QObject::connect(&slider, &ucSlider::MouseUp, thrower);
+        Press(slider, {100, 6});
+        ASSERT_TRUE(slider.Dragging());
+        ASSERT_TRUE(TipOpen());
+        Release(slider, {100, 6});
+        EXPECT_FALSE(slider.Dragging());
+        EXPECT_FALSE(TipOpen());
+        // The pointer no longer drags the thumb.
+        const std::int32_t value = slider.Value();
+        Move(slider, {10, 6});
+        EXPECT_EQ(slider.Value(), value);
+        QObject::disconnect(connection);
+    }
+    SetBoundaryErrorReporter(previous);
+    EXPECT_EQ(reported, 2);
+}
+
 TEST_F(SliderPointer, ReleaseOutsideRaisesMouseUpButNoClick) {
     Press(slider, {5, 5});
     Move(slider, {60, 5});

@@ -72,8 +72,10 @@ TEST(SynthesizeWave, LevelsAtTheLimitsOfFrequencyAndAmplitude) {
               (std::set<std::uint8_t>{0, 255}));
 }
 
-// Written separately from the library, straight from the rules, to catch a reordered or
-// fused operation, a wrong constant or a rounding that does not go to even.
+// Written separately from the library, one arithmetic step a line as the wave is defined (the
+// block holds 4096 / round(44100 / f) periods, rounded to whole samples; each sample is rounded
+// to even), to catch a reordered or fused operation, a wrong constant or a rounding that does
+// not go to even.
 std::vector<std::uint8_t> ReferenceWave(int Frequency, float amplitude, bool square, float gain) {
     const float e = static_cast<float>(44100.0 / Frequency);
     const int n = static_cast<int>(std::rint(static_cast<double>(e)));
@@ -103,7 +105,7 @@ std::vector<std::uint8_t> ReferenceWave(int Frequency, float amplitude, bool squ
     return out;
 }
 
-TEST(SynthesizeWave, MatchesAnIndependentReadingOfTheRules) {
+TEST(SynthesizeWave, MatchesAnIndependentlyWrittenWave) {
     std::vector<std::int32_t> frequencies;
     for (std::int32_t v = 1; v <= 100; ++v) {
         frequencies.push_back(MapFrequency(v));

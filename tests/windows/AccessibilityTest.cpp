@@ -36,7 +36,7 @@ struct AccessibleWindow {
         InstallAccessibility();
         window = std::make_unique<frmMain>(
             std::make_unique<SoundOutput>(std::make_unique<RecordingSoundDevice>(sound)));
-        window->Show();
+        window->LoadAndShow();
     }
     frmMain& w() { return *window; }
 };

@@ -82,7 +82,7 @@ struct FailingWindow {
                 throw RuntimeError(ErrorNumber::SoundDeviceFailure, "the write was refused");
             }
         };
-        window->Show();
+        window->LoadAndShow();
     }
     SoundRecord sound;
     bool failWrites = false;

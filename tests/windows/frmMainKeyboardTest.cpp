@@ -32,7 +32,7 @@ struct KeyboardWindow {
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(
         std::make_unique<SoundOutput>(std::make_unique<RecordingSoundDevice>(sound)));
     KeyboardWindow() {
-        window->Show();
+        window->LoadAndShow();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         Log(w().slidFreq(), "freq.");

@@ -45,7 +45,7 @@ struct RecordedWindow {
     SoundRecord sound;
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(
         std::make_unique<SoundOutput>(std::make_unique<RecordingSoundDevice>(sound)));
-    RecordedWindow() { window->Show(); }
+    RecordedWindow() { window->LoadAndShow(); }
     frmMain& w() { return *window; }
 };
 
@@ -150,7 +150,7 @@ TEST(frmMain, StartState) {
 TEST(frmMain, TheRealDevicePlaysWhatTheControlsSay) {
     const DiskAudio audio("main-window");
     frmMain w(std::make_unique<SoundOutput>(MakeDefaultSoundDevice()));
-    w.Show();
+    w.LoadAndShow();
     EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, false, 1.0f)));
     Click(w.imgSquare());
     EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(304, 0.3f, true, 1.0f)));
