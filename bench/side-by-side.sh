@@ -22,7 +22,7 @@
 #                driver) and "sdl-N" (that with an N-frame device buffer, TONVEX_DEVICE_FRAMES),
 #                to show the latency / dropout / CPU trade-off; default "default"
 #   --build      build folder (default build/release; built if tonvex is missing); the other
-#                options name each program on its own (ctest passes them)
+#                options name each program on its own instead
 # Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
 set -euo pipefail
 

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# tonvex_add_script_test(NAME SCRIPT script [ARGS args...] [LABELS labels...] [TIMEOUT seconds]
+#                        [ARTIFACTS folder] [ENVIRONMENT VAR=value...] [RUN_SERIAL])
+# registers one test that runs a shell script with bash. ARTIFACTS sets E2E_ARTIFACTS to
+# artifacts/<folder> in the current build folder, where the harness keeps logs and recordings;
+# ENVIRONMENT adds further variables. Properties not given are not set (ctest's defaults).
+# SCRIPT is relative to the current source folder unless absolute.
+function(tonvex_add_script_test name)
+    cmake_parse_arguments(ARG "RUN_SERIAL" "SCRIPT;TIMEOUT;ARTIFACTS" "ARGS;LABELS;ENVIRONMENT"
+                          ${ARGN})
+    if(NOT ARG_SCRIPT OR ARG_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tonvex_add_script_test(${name}): SCRIPT missing or unknown "
+                            "arguments '${ARG_UNPARSED_ARGUMENTS}'")
+    endif()
+    cmake_path(ABSOLUTE_PATH ARG_SCRIPT BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME ${name} COMMAND bash ${ARG_SCRIPT} ${ARG_ARGS})
+    set(environment "")
+    if(ARG_ARTIFACTS)
+        list(APPEND environment "E2E_ARTIFACTS=${CMAKE_CURRENT_BINARY_DIR}/artifacts/${ARG_ARTIFACTS}")
+    endif()
+    list(APPEND environment ${ARG_ENVIRONMENT})
+    # One property a call: a list value (LABELS, ENVIRONMENT) would run into the next name.
+    if(ARG_TIMEOUT)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    endif()
+    if(ARG_RUN_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
+    if(environment)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+endfunction()
