@@ -9,6 +9,9 @@
 #include "slider/SkipOnFailure.h"
 #include "slider/ucSliderTip.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace tonvex {
 namespace {
 
@@ -151,9 +154,17 @@ void ucSlider::SetMin(std::int32_t New_Min) {
     }
     min_ = New_Min;
     // The range first: the value setter places the thumb, and its Change handlers may assign
-    // again, with the new bounds.
-    range_ = CheckedSubtract(max_, min_);
+    // again, with the new bounds. A range that does not fit 32 bits still lets the value move
+    // to the new Min, with its events, before error 6 is raised.
+    const std::int64_t wideRange = std::int64_t{max_} - std::int64_t{min_};
+    const bool rangeFits = wideRange <= std::numeric_limits<std::int32_t>::max();
+    if (rangeFits) {
+        range_ = static_cast<std::int32_t>(wideRange);
+    }
     SetValue(New_Min);
+    if (!rangeFits) {
+        range_ = CheckedSubtract(max_, min_);
+    }
 }
 
 void ucSlider::SetValue(std::int32_t New_Value) {

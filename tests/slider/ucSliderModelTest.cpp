@@ -134,8 +134,13 @@ TEST_F(SliderModel, MinSetsTheRangeBeforeTheValue) {
 
 TEST_F(SliderModel, RangeOverflowRaisesSixAfterStoringTheBound) {
     slider.SetMax(2147483647);
+    int changes = 0;
+    QObject::connect(&slider, &ucSlider::Change, [&] { ++changes; });
     EXPECT_EQ(ErrorOf([&] { slider.SetMin(-2147483647 - 1); }), ErrorNumber::Overflow);
     EXPECT_EQ(slider.Min(), -2147483647 - 1);
+    // The value has moved to the new Min, with its Change, before the error.
+    EXPECT_EQ(slider.Value(), -2147483647 - 1);
+    EXPECT_EQ(changes, 1);
     // The slider still works on: a value in range is placed without leaving the setter.
     EXPECT_EQ(ErrorOf([&] { slider.SetValue(2147483647); }), ErrorNumber{0});
     EXPECT_EQ(slider.Value(), 2147483647);
