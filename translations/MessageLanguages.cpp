@@ -31,6 +31,7 @@ std::vector<std::string> MessageLanguages(const char* language, const char* lcAl
         return {};
     }
     std::vector<std::string_view> names;
+    // LANGUAGE, when read, stands instead of the locale's name.
     if (IsSet(language)) {
         std::string_view list = language;
         while (!list.empty()) {
@@ -38,8 +39,9 @@ std::vector<std::string> MessageLanguages(const char* language, const char* lcAl
             names.push_back(list.substr(0, colon));
             list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
         }
+    } else {
+        names.push_back(locale);
     }
-    names.push_back(locale);
 
     std::vector<std::string> languages;
     const auto add = [&](std::string_view name) {

@@ -4,6 +4,7 @@
 #include "translations/MessageLanguages.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -17,8 +18,10 @@ QString InstallTranslations(const QString& folder) {
     QCoreApplication::removeTranslator(&qts);
     for (const std::string& name : MessageLanguages()) {
         const QString language = QString::fromStdString(name);
-        // load() checks the file's form and leaves the translator empty when it is not a catalogue.
-        if (!ours.load(QStringLiteral("tonvex_") + language, folder) || ours.isEmpty()) {
+        // The file itself: load() would also take tonvex_de.qm for tonvex_de_DE. It checks the
+        // file's form and leaves the translator empty when it is not a catalogue.
+        const QString file = folder + QStringLiteral("/tonvex_") + language + QStringLiteral(".qm");
+        if (!QFileInfo::exists(file) || !ours.load(file) || ours.isEmpty()) {
             continue;
         }
         QCoreApplication::installTranslator(&ours);
