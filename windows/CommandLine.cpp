@@ -71,10 +71,13 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
         case CommandLineAction::ShowHelp: {
             // Answered before the program's application object exists: one just for the help's
             // language.
-            int count = std::min(argc, 1);
-            char* name[] = {const_cast<char*>(count > 0 ? argv[0] : "tonvex"), nullptr};
-            const QCoreApplication messages(count, name);
-            InstallTranslations();
+            int count = 1;
+            char* name[] = {const_cast<char*>(argc > 0 ? argv[0] : "tonvex"), nullptr};
+            std::optional<QCoreApplication> messages;
+            if (QCoreApplication::instance() == nullptr) {
+                messages.emplace(count, name);
+                InstallTranslations();
+            }
             std::fputs(HelpText().c_str(), stdout);
             return EXIT_SUCCESS;
         }
