@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "render/TonePlayer.h"
@@ -39,7 +40,10 @@ int PrintToneTable(const RenderOptions& options) {
             text += ToneTableLine(row, options.SquareWave) + '\n';
         }
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            return Failed("writing the table to standard output failed");
+            return Failed(QCoreApplication::translate("tonvex-render",
+                                                      "writing the table to standard output failed")
+                              .toUtf8()
+                              .constData());
         }
     } catch (const std::exception& error) {
         return Failed(error.what());
@@ -57,10 +61,16 @@ int PlayToneUntilEnded(const RenderOptions& options) {
                 static_cast<double>(*options.sampleTotal) * 1e6 / kSampleRate));
         }
         const QLocale locale;
-        std::printf("%s | %s | playing until %s\n",
-                    qUtf8Printable(FrequencyReadout(options.Frequency, locale)),
-                    qUtf8Printable(PeriodReadout(options.Frequency, locale)),
-                    options.sampleTotal ? "the time is up" : "Ctrl+C");
+        const QString readouts = FrequencyReadout(options.Frequency, locale) +
+                                 QStringLiteral(" | ") + PeriodReadout(options.Frequency, locale);
+        std::printf("%s\n",
+                    qUtf8Printable(options.sampleTotal
+                                       ? QCoreApplication::translate(
+                                             "tonvex-render", "%1 | playing until the time is up")
+                                             .arg(readouts)
+                                       : QCoreApplication::translate("tonvex-render",
+                                                                     "%1 | playing until Ctrl+C")
+                                             .arg(readouts)));
         std::fflush(stdout);
         PlayTone(block, duration);
     } catch (const std::exception& error) {

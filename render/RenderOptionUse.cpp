@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "render/RenderOptionUse.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
+#include "render/CommandLineBytes.h"
 
 namespace tonvex {
 namespace {
@@ -29,12 +32,16 @@ std::optional<QString> MisusedOption(const QCommandLineParser& parser) {
         // its repeats are counted by name.
         const QStringList values = parser.values(name);
         if (values.size() > 1 || names.count(name) > 1) {
-            return QStringLiteral("%1 is given more than once").arg(Shown(name));
+            return AsCommandLineBytes(
+                       QCoreApplication::translate("tonvex-render", "%1 is given more than once"))
+                .arg(Shown(name));
         }
         if (!values.isEmpty() && LooksLikeAnOption(values.first())) {
-            return QStringLiteral(
-                       "%1 takes a value, not the option \"%2\" (a file of that name "
-                       "is ./%2)")
+            return AsCommandLineBytes(
+                       QCoreApplication::translate(
+                           "tonvex-render",
+                           "%1 takes a value, not the option \"%2\" (a file of that name "
+                           "is ./%2)"))
                 .arg(Shown(name), values.first());
         }
     }

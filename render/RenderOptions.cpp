@@ -10,6 +10,10 @@
 #include "render/RenderOptionUse.h"
 #include "tone/FrequencyMapping.h"
 
+#include <QCoreApplication>
+
+#include "render/CommandLineBytes.h"
+
 namespace tonvex {
 namespace {
 
@@ -41,7 +45,10 @@ std::optional<double> ParseDecimal(const QString& text) {
 }
 
 QString RangeError(const QString& option, const QString& value, const char* range) {
-    return QStringLiteral("--%1 must be %2, not \"%3\"").arg(option, QLatin1String(range), value);
+    return AsCommandLineBytes(
+               QCoreApplication::translate("tonvex-render", "--%1 must be %2, not \"%3\""))
+        .arg(option, AsCommandLineBytes(QCoreApplication::translate("tonvex-render", range)),
+             value);
 }
 
 // Reads an integer option within [low, high]; leaves `target` alone when the option is absent.
@@ -62,27 +69,41 @@ bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::i
 
 }  // namespace
 
+// Qt's help options, whose descriptions some of Qt's own catalogues lack (French in Qt 6.4).
+[[maybe_unused]] constexpr const char* kQtHelpOptions[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 void AddRenderOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "tonvex-render",
         "Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints "
         "how exact it is, or plays it."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("position"),
-         QStringLiteral("Frequency slider position 1..100, mapped as the program maps it "
-                        "(default 10)."),
+         QCoreApplication::translate(
+             "tonvex-render",
+             "Frequency slider position 1..100, mapped as the program maps it "
+             "(default 10)."),
          QStringLiteral("V")},
-        {QStringLiteral("frequency"), QStringLiteral("Frequency in hertz, 1..22050."),
+        {QStringLiteral("frequency"),
+         QCoreApplication::translate("tonvex-render", "Frequency in hertz, 1..22050."),
          QStringLiteral("HZ")},
-        {QStringLiteral("amplitude"), QStringLiteral("Amplitude slider 0..100 (default 30)."),
+        {QStringLiteral("amplitude"),
+         QCoreApplication::translate("tonvex-render", "Amplitude slider 0..100 (default 30)."),
          QStringLiteral("A")},
-        {QStringLiteral("square"), QStringLiteral("Square wave instead of sine.")},
+        {QStringLiteral("square"),
+         QCoreApplication::translate("tonvex-render", "Square wave instead of sine.")},
         {QStringLiteral("seconds"),
-         QStringLiteral("Length in seconds, 0 < S <= 3600; without it, exactly one block."),
+         QCoreApplication::translate(
+             "tonvex-render", "Length in seconds, 0 < S <= 3600; without it, exactly one block."),
          QStringLiteral("S")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("The WAV file to write; - for standard output."),
+         QCoreApplication::translate("tonvex-render",
+                                     "The WAV file to write; - for standard output."),
          QStringLiteral("FILE")},
     });
     AddRenderModeOptions(parser);
@@ -93,7 +114,7 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     AddRenderOptions(parser);
     if (!parser.parse(arguments)) {
-        result.error = parser.errorText();
+        result.error = AsCommandLineBytes(parser.errorText());
         return result;
     }
     // Qt offers --help-all beside --help; this tool has no options of Qt's to add to it.
@@ -110,8 +131,9 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.error =
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first());
+        result.error = AsCommandLineBytes(QCoreApplication::translate("tonvex-render",
+                                                                      "unexpected argument \"%1\""))
+                           .arg(parser.positionalArguments().first());
         return result;
     }
 
@@ -119,18 +141,22 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
     const QString position = QStringLiteral("position");
     const QString frequency = QStringLiteral("frequency");
     if (parser.isSet(position) && parser.isSet(frequency)) {
-        result.error = QStringLiteral("--position and --frequency exclude each other");
+        result.error = AsCommandLineBytes(QCoreApplication::translate(
+            "tonvex-render", "--position and --frequency exclude each other"));
         return result;
     }
     std::int32_t slider = 10;
-    if (!ReadInteger(parser, position, 1, 100, "a whole number from 1 to 100", slider,
+    if (!ReadInteger(parser, position, 1, 100,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 100"), slider,
                      result.error)) {
         return result;
     }
     options.Frequency = MapFrequency(slider);
-    if (!ReadInteger(parser, frequency, 1, 22050, "a whole number from 1 to 22050",
+    if (!ReadInteger(parser, frequency, 1, 22050,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 22050"),
                      options.Frequency, result.error) ||
-        !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100, "a whole number from 0 to 100",
+        !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 0 to 100"),
                      options.amplitudeSlider, result.error)) {
         return result;
     }
@@ -141,13 +167,18 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
         const QString text = parser.value(seconds);
         const auto value = ParseDecimal(text);
         if (!value || !(*value > 0.0 && *value <= kMaxSeconds)) {
-            result.error = RangeError(seconds, text, "a number above 0 and at most 3600");
+            result.error =
+                RangeError(seconds, text,
+                           QT_TRANSLATE_NOOP("tonvex-render", "a number above 0 and at most 3600"));
             return result;
         }
         // Ties to even, like every conversion of the tone; at most 158760000, so it fits.
         const std::int32_t total = RoundToInt32(*value * kSampleRate);
         if (total < 1) {
-            result.error = QStringLiteral("--seconds \"%1\" is shorter than one sample").arg(text);
+            result.error = AsCommandLineBytes(
+                               QCoreApplication::translate(
+                                   "tonvex-render", "--seconds \"%1\" is shorter than one sample"))
+                               .arg(text);
             return result;
         }
         options.sampleTotal = total;
@@ -158,7 +189,8 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
     }
     options.outputPath = parser.value(QStringLiteral("output"));
     if (!parser.isSet(QStringLiteral("output")) || options.outputPath.isEmpty()) {
-        result.error = QStringLiteral("missing the output file: -o FILE");
+        result.error = AsCommandLineBytes(
+            QCoreApplication::translate("tonvex-render", "missing the output file: -o FILE"));
         return result;
     }
     result.action = RenderCommandLine::Action::Render;

@@ -16,6 +16,7 @@
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
+#include "translations/Translations.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));
+    tonvex::InstallTranslations();
 
     const tonvex::RenderCommandLine commandLine =
         tonvex::ParseRenderCommandLine(RawArguments(argc, argv));
@@ -79,14 +81,22 @@ int main(int argc, char** argv) {
     }
     const QLocale locale;
     // The count is a plain integer, whatever the locale: it is a number to compare, not a read-out.
-    std::fprintf(lineOut, "%s | %s | %lld samples\n",
-                 qUtf8Printable(tonvex::FrequencyReadout(options.Frequency, locale)),
-                 qUtf8Printable(tonvex::PeriodReadout(options.Frequency, locale)),
-                 static_cast<long long>(total));
+    // At most 158760000 samples, so it fits.
+    const int count = static_cast<int>(total);
+    std::fprintf(lineOut, "%s\n",
+                 qUtf8Printable(
+                     QCoreApplication::translate("tonvex-render", "%1 | %2 | %n samples", "", count)
+                         .arg(tonvex::FrequencyReadout(options.Frequency, locale),
+                              tonvex::PeriodReadout(options.Frequency, locale))));
     if (std::fflush(lineOut) != 0 || std::ferror(lineOut)) {
         const int error = errno;
-        return Fail(std::string("the file is written, but not the read-out line: ") +
-                    (error != 0 ? std::strerror(error) : "output error"));
+        return Fail(
+            QCoreApplication::translate("tonvex-render",
+                                        "the file is written, but not the read-out line: ")
+                .toStdString() +
+            (error != 0
+                 ? std::strerror(error)
+                 : QCoreApplication::translate("tonvex-render", "output error").toStdString()));
     }
     return 0;
 }

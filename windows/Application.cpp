@@ -2,16 +2,42 @@
 #include "windows/Application.h"
 
 #include "core/ErrorBoundary.h"
+#include "core/RuntimeError.h"
+#include "translations/Translations.h"
 
 #include <QMessageBox>
 
 #include <cstdlib>
 
 namespace tonvex {
+namespace {
+
+// The number's standard description in the user's language; the detail after it (a system's or
+// a library's own words, a file name) as it came.
+QString RuntimeErrorText(const RuntimeError& error) {
+    const QString what = QString::fromUtf8(error.what());
+    const char* standard = RuntimeError::StandardDescription(error.number());
+    if (!what.startsWith(QLatin1String(standard))) {
+        return what;
+    }
+    return QCoreApplication::translate("RuntimeError", standard) + what.mid(qstrlen(standard));
+}
+
+// The descriptions RuntimeError::StandardDescription gives, for the catalogues.
+[[maybe_unused]] constexpr const char* kStandardDescriptions[] = {
+    QT_TRANSLATE_NOOP("RuntimeError", "Overflow"),
+    QT_TRANSLATE_NOOP("RuntimeError", "Division by zero"),
+    QT_TRANSLATE_NOOP("RuntimeError", "Invalid property value"),
+    QT_TRANSLATE_NOOP("RuntimeError", "Sound device failure"),
+    QT_TRANSLATE_NOOP("RuntimeError", "Run-time error"),
+};
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Lets desktops match the windows to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(TONVEX_APP_ID));
+    InstallTranslations();
     SetBoundaryErrorReporter([](std::exception_ptr error) {
         static_cast<Application*>(QCoreApplication::instance())->ReportFatalError(error);
     });
@@ -45,14 +71,16 @@ void Application::ReportFatalError(std::exception_ptr error) {
 }
 
 QString Application::FatalErrorText(std::exception_ptr error) {
-    QString what = QStringLiteral("an unknown error");
+    QString what = QCoreApplication::translate("Application", "an unknown error");
     try {
         std::rethrow_exception(error);
+    } catch (const RuntimeError& e) {
+        what = RuntimeErrorText(e);
     } catch (const std::exception& e) {
         what = QString::fromUtf8(e.what());
     } catch (...) {
     }
-    return QStringLiteral("Tonvex cannot go on: ") + what;
+    return QCoreApplication::translate("Application", "Tonvex cannot go on: %1").arg(what);
 }
 
 }  // namespace tonvex

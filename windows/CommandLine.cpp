@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CommandLine.h"
 
+#include "translations/Translations.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,17 +27,20 @@ CommandLineAction ChooseCommandLineAction(const std::vector<std::string>& argume
 }
 
 std::string HelpText() {
-    return "Usage: tonvex [--help | --version]\n"
-           "\n"
-           "Plays one continuous test tone through the sound card: a sine or a square wave,\n"
-           "4 Hz to 22050 Hz, amplitude 0 to 100 %, set with the two sliders of its window.\n"
-           "The tone starts when the main window opens and stops when it is closed.\n"
-           "\n"
-           "  -h, --help     print this help and exit\n"
-           "      --version  print the version and exit\n"
-           "\n"
-           "Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the\n"
-           "sound back end. See tonvex(1).\n";
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: tonvex [--help | --version]\n"
+               "\n"
+               "Plays one continuous test tone through the sound card: a sine or a square wave,\n"
+               "4 Hz to 22050 Hz, amplitude 0 to 100 %, set with the two sliders of its window.\n"
+               "The tone starts when the main window opens and stops when it is closed.\n"
+               "\n"
+               "  -h, --help     print this help and exit\n"
+               "      --version  print the version and exit\n"
+               "\n"
+               "Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the\n"
+               "sound back end. See tonvex(1).\n")
+        .toStdString();
 }
 
 std::string VersionText() {
@@ -44,7 +51,9 @@ std::optional<std::string> IgnoredArgumentsNotice(const std::vector<std::string>
     if (arguments.empty()) {
         return std::nullopt;
     }
-    std::string notice = "tonvex: ignored (only --help and --version are read):";
+    std::string notice = QCoreApplication::translate(
+                             "CommandLine", "tonvex: ignored (only --help and --version are read):")
+                             .toStdString();
     for (const std::string& argument : arguments) {
         // Control characters would break the one line.
         std::string shown = argument;
@@ -59,9 +68,19 @@ std::optional<std::string> IgnoredArgumentsNotice(const std::vector<std::string>
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     switch (ChooseCommandLineAction(arguments)) {
-        case CommandLineAction::ShowHelp:
+        case CommandLineAction::ShowHelp: {
+            // Answered before the program's application object exists: one just for the help's
+            // language.
+            int count = 1;
+            char* name[] = {const_cast<char*>(argc > 0 ? argv[0] : "tonvex"), nullptr};
+            std::optional<QCoreApplication> messages;
+            if (QCoreApplication::instance() == nullptr) {
+                messages.emplace(count, name);
+                InstallTranslations();
+            }
             std::fputs(HelpText().c_str(), stdout);
             return EXIT_SUCCESS;
+        }
         case CommandLineAction::ShowVersion:
             std::fputs(VersionText().c_str(), stdout);
             return EXIT_SUCCESS;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/DisplayPlatform.h"
 
+#include <QCoreApplication>
+
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -49,12 +51,18 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
         return std::nullopt;
     }
     if (!named) {
-        return std::string(
-            "tonvex: needs a graphical session: DISPLAY is not set, so there is no X display "
-            "to open");
+        return QCoreApplication::translate("DisplayPlatform",
+                                           "tonvex: needs a graphical session: DISPLAY is not "
+                                           "set, so there is no X display to open")
+            .toStdString();
     }
-    return "tonvex: needs a graphical session: cannot open the X display \"" +
-           std::string(display) + "\"";
+    // The display's name goes in byte for byte.
+    std::string message = QCoreApplication::translate(
+                              "DisplayPlatform",
+                              "tonvex: needs a graphical session: cannot open the X display \"%1\"")
+                              .toStdString();
+    const std::size_t at = message.find("%1");
+    return at == std::string::npos ? message : message.replace(at, 2, display);
 }
 
 std::optional<std::string> MissingDisplay() {

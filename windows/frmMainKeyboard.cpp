@@ -6,6 +6,7 @@
 #include "windows/HotSpot.h"
 #include "windows/frmMain.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace tonvex {
@@ -26,19 +27,20 @@ void frmMain::SetUpKeyboardAndNames() {
     setAccessibleName(QStringLiteral("Tonvex"));
     // The strip shows the program's name and edition, as the caption does.
     lblTitle_->setAccessibleName(windowTitle());
-    slidFreq_->setAccessibleName(QStringLiteral("Frequency"));
-    slidAmpl_->setAccessibleName(QStringLiteral("Amplitude"));
+    slidFreq_->setAccessibleName(QCoreApplication::translate("frmMain", "Frequency"));
+    slidAmpl_->setAccessibleName(QCoreApplication::translate("frmMain", "Amplitude"));
     // The frequency as its read-out shows it; the amplitude as the percentage it is.
     slidFreq_->SetValueText(
         [](std::int32_t v) { return FrequencyReadout(MapFrequency(v), QLocale()); });
-    slidAmpl_->SetValueText(
-        [](std::int32_t v) { return QLocale().toString(v) + QStringLiteral(" %"); });
-    imgSine_->setAccessibleName(QStringLiteral("Sine"));
-    imgSquare_->setAccessibleName(QStringLiteral("Square"));
-    imgLink_->setAccessibleName(QStringLiteral("Home page"));
+    slidAmpl_->SetValueText([](std::int32_t v) {
+        return QCoreApplication::translate("frmMain", "%1 %").arg(QLocale().toString(v));
+    });
+    imgSine_->setAccessibleName(QCoreApplication::translate("frmMain", "Sine"));
+    imgSquare_->setAccessibleName(QCoreApplication::translate("frmMain", "Square"));
+    imgLink_->setAccessibleName(QCoreApplication::translate("frmMain", "Home page"));
     imgLink_->setAccessibleDescription(HomePageUrl());
-    imgMinimize_->setAccessibleName(QStringLiteral("Minimise"));
-    imgClose_->setAccessibleName(QStringLiteral("Close"));
+    imgMinimize_->setAccessibleName(QCoreApplication::translate("frmMain", "Minimise"));
+    imgClose_->setAccessibleName(QCoreApplication::translate("frmMain", "Close"));
 
     imgSine_->SetCheckable(true);
     imgSquare_->SetCheckable(true);

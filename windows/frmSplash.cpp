@@ -7,6 +7,7 @@
 #include "windows/ProgramIcon.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <utility>
@@ -23,7 +24,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(248, 95);
     setWindowIcon(ProgramIcon());
-    setAccessibleName(QStringLiteral("Tonvex is starting"));
+    setAccessibleName(QCoreApplication::translate("frmSplash", "Tonvex is starting"));
     tmrSplash_.setSingleShot(true);
     tmrSplash_.setInterval(SplashIntervalMs);
     connect(&tmrSplash_, &QTimer::timeout, this, &QWidget::close);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "translations/Translations.h"
 #include "windows/Accessibility.h"
 #include "windows/Application.h"
 #include "windows/CommandLine.h"
 #include "windows/DisplayPlatform.h"
 #include "windows/StartUp.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,8 +20,11 @@ int main(int argc, char** argv) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
-    if (const auto missing = tonvex::MissingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
+    if (tonvex::MissingDisplay()) {
+        // No display, so no QApplication: an application object for the message's language.
+        const QCoreApplication messages(argc, argv);
+        tonvex::InstallTranslations();
+        std::fprintf(stderr, "%s\n", tonvex::MissingDisplay()->c_str());
         return EXIT_FAILURE;
     }
     tonvex::Application app(argc, argv);

@@ -16,7 +16,7 @@ fail() {
 }
 
 metainfo=$build_dir/dist/$app_id.metainfo.xml
-entry=$source_dir/dist/$app_id.desktop
+entry=$build_dir/dist/$app_id.desktop
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $metainfo"
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
 

@@ -6,7 +6,10 @@
 # frequency slider and presses "Square"; then xdotool's keys walk the focus, step both sliders,
 # choose the sine and close the program. Every change is heard in the recording, and the focus
 # cue shows only once a key has been pressed.
+# With LANGUAGE de the same for a German desktop (LANG=de_DE.UTF-8 alone): the names in German,
+# the read-outs and value texts grouped as German groups digits.
 # Usage: accessibility-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze PATH/TO/tonvex-render
+#        [LANGUAGE (en or de; en by default)]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,6 +19,7 @@ source "$here/lib/session.sh"
 tonvex=${1:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
 analyze=${2:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
 render=${3:?usage: accessibility-e2e.sh TONVEX ANALYZER RENDER}
+language=${4:-en}
 title="Tonvex - Beta 1"
 # Debian's pyatspi is for Debian's Python, whatever else is first on PATH.
 client=(/usr/bin/python3 "$here/atspi-client.py" tonvex)
@@ -82,25 +86,43 @@ start_sound_session
 start_accessibility_session
 # Qt's bridge otherwise waits for a screen reader to announce itself. The read-outs (and so the
 # value texts) in a locale that groups digits.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=en_US.UTF-8
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+unset LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC
+case $language in
+    en)
+        export LC_ALL=en_US.UTF-8
+        frequency=Frequency amplitude=Amplitude sine=Sine square=Square home="Home page"
+        minimise=Minimise close=Close f30_text="2,505 Hz" period_text="3.289 ms"
+        ;;
+    de)
+        # The program alone: the harness's own tools (awk) read and write numbers with points.
+        use_locale de_DE.UTF-8
+        printf '#!/bin/sh\nexec env LANG=de_DE.UTF-8 "%s" "$@"\n' "$tonvex" >"$E2E_ARTIFACTS/tonvex"
+        chmod +x "$E2E_ARTIFACTS/tonvex"
+        tonvex=$E2E_ARTIFACTS/tonvex
+        frequency=Frequenz amplitude=Amplitude sine=Sinus square=Rechteck home=Homepage
+        minimise=Minimieren close=Schließen f30_text="2.505 Hz" period_text="3,289 ms"
+        ;;
+    *) fail "no language $language (en or de)" ;;
+esac
 start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
 
 main=$(wait_for_window "$title" 60)
 timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was not activated"
-"${client[@]}" wait Frequency focused
+"${client[@]}" wait "$frequency" focused
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree.txt"
 cat "$E2E_ARTIFACTS/tree.txt" >&2
 expect_in_tree "^  role=frame name='Tonvex' "
-expect_in_tree "^    role=slider name='Frequency' value=10 min=1 max=100 step=1 description='304 Hz' states=.*focused"
-expect_in_tree "^    role=slider name='Amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
-expect_in_tree "^    role=push button name='Sine' states=checked,.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Square' states=enabled,focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Home page' description='https?://[^']+' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Minimise' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Close' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=slider name='$frequency' value=10 min=1 max=100 step=1 description='304 Hz' states=.*focused"
+expect_in_tree "^    role=slider name='$amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
+expect_in_tree "^    role=push button name='$sine' states=checked,.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$square' states=enabled,focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$home' description='https?://[^']+' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$minimise' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$close' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=label name='304 Hz' "
-expect_in_tree "^    role=label name='3.289 ms' "
+expect_in_tree "^    role=label name='$period_text' "
 # Every object a screen reader would present has a name, none an internal one.
 if grep -Eq "name='' .*states=(.*,)?showing" "$E2E_ARTIFACTS/tree.txt" ||
     grep -q "name='lblTip'" "$E2E_ARTIFACTS/tree.txt"; then
@@ -111,25 +133,25 @@ step "the tree reads as expected (tree.txt)"
 
 # The client as a screen reader's user: the frequency slider's value, then the Square button.
 f30=$(frequency_at 30)
-"${client[@]}" set-value Frequency 30 | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
-grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not 2,505 Hz"
+"${client[@]}" set-value "$frequency" 30 | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
+grep -q "description='$f30_text'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not $f30_text"
 # The value text is what the frequency read-out shows.
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
-grep -q "role=label name='2,505 Hz'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
-    fail "the read-out does not show 2,505 Hz (tree-after-set.txt)"
+grep -q "role=label name='$f30_text'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
+    fail "the read-out does not show $f30_text (tree-after-set.txt)"
 hears set-value sine "$f30"
-"${client[@]}" action Square Press checked >&2
-"${client[@]}" wait Sine enabled
+"${client[@]}" action "$square" Press checked >&2
+"${client[@]}" wait "$sine" enabled
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-square.txt"
-if grep -q "name='Sine' states=checked" "$E2E_ARTIFACTS/tree-after-square.txt"; then
-    fail "Sine is still checked after the Square action"
+if grep -q "name='$sine' states=checked" "$E2E_ARTIFACTS/tree-after-square.txt"; then
+    fail "$sine is still checked after the $square action"
 fi
 hears square-action square "$f30" 0.28 0.32
 
 # The keyboard. No key has been pressed yet: the focused frequency slider shows no cue.
 screenshot before-keys.png "$main" >/dev/null
 key Tab
-"${client[@]}" wait Amplitude focused
+"${client[@]}" wait "$amplitude" focused
 screenshot after-tab.png "$main" >/dev/null
 # Corners of slidFreq (112,31) and slidAmpl (112,54): the cue is the focused control's.
 [ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 112 31)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 31)" ] ||
@@ -139,22 +161,22 @@ screenshot after-tab.png "$main" >/dev/null
 step "Tab: the amplitude slider has the focus and its cue"
 
 key End
-"${client[@]}" wait-value Amplitude 100
+"${client[@]}" wait-value "$amplitude" 100
 hears amplitude-end square "$f30" 0.95 1.01
 key shift+Tab
-"${client[@]}" wait Frequency focused
+"${client[@]}" wait "$frequency" focused
 key Page_Down
-"${client[@]}" wait-value Frequency 20
+"${client[@]}" wait-value "$frequency" 20
 f20=$(frequency_at 20)
 hears frequency-page-down square "$f20" 0.95 1.01
 key Tab Tab
-"${client[@]}" wait Sine focused
+"${client[@]}" wait "$sine" focused
 key space
-"${client[@]}" wait Sine checked
+"${client[@]}" wait "$sine" checked
 hears sine-key sine "$f20"
 
 key Tab Tab Tab Tab
-"${client[@]}" wait Close focused
+"${client[@]}" wait "$close" focused
 key Return
 status=0
 timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Return on Close"

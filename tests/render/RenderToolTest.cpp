@@ -148,7 +148,8 @@ TEST_F(RenderTool, WritesExactlyTheProgramsTone) {
                                    "--seconds", "0.5", "-o", "looped.wav"},
                                   "de_DE.UTF-8");
     EXPECT_EQ(looped.status, 0) << looped.err;
-    EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22050 samples\n");
+    // German messages too: LC_ALL names the language of messages as well.
+    EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22050 Abtastwerte\n");
     EXPECT_EQ(ReadWav(Out("looped.wav")), Looped(SynthesizeWave(17640, 1.0f, true, 1.0f), 22050));
 
     const ToolRun top =

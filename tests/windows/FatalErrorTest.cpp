@@ -4,6 +4,7 @@
 #include "windows/StartUp.h"
 
 #include "core/RuntimeError.h"
+#include "tests/support/MessageBoxWatcher.h"
 #include "tests/support/RecordingSoundDevice.h"
 
 #include <gtest/gtest.h>
@@ -21,36 +22,6 @@ namespace tonvex {
 namespace {
 
 Application* app = nullptr;
-
-// Reads and dismisses the first message box that opens; returns the texts of all boxes seen.
-class BoxWatcher {
-  public:
-    BoxWatcher() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (box != nullptr && box->isVisible() && !seen_.contains(box)) {
-                    seen_.push_back(box);
-                    const QWidgetList windows = QApplication::topLevelWidgets();
-                    othersShown = std::count_if(windows.begin(), windows.end(), [box](QWidget* o) {
-                        return o != box && o->isVisible();
-                    });
-                    texts.push_back(box->text());
-                    box->accept();
-                }
-            }
-        });
-        timer_.start();
-    }
-    QStringList texts;
-    // Windows other than the box that were visible while it was shown.
-    long othersShown = -1;
-
-  private:
-    QTimer timer_;
-    QList<QPointer<QMessageBox>> seen_;
-};
 
 // The environment names a sound driver that does not exist, so the main window's load fails when
 // the splash hands over; the error must reach the user in one box and end the program.

@@ -24,7 +24,9 @@ fail() {
 }
 
 # Without a display Qt's xcb platform would abort: an answer proves no window was attempted.
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+# English first, whatever the caller's language.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8
+    QT_QPA_PLATFORM=xcb)
 for option in --help -h --version; do
     status=0
     "${no_display[@]}" "$tonvex" "$option" >"$scratch/out" 2>"$scratch/err" || status=$?
@@ -37,9 +39,19 @@ for option in --help -h --version; do
     esac
 done
 
+# A German desktop names its language in LANG alone: the help in German, its numbers grouped as
+# German groups them.
+"${no_display[@]}" LANG=de_DE.UTF-8 "$tonvex" --help >"$scratch/out" 2>"$scratch/err" ||
+    fail "--help in German failed: $(cat "$scratch/err")"
+for line in '^Aufruf: tonvex \[--help \| --version\]$' 'eine Sinus- oder Rechteckwelle,$' \
+    '^4 Hz bis 22\.050 Hz, Amplitude 0 bis 100 %' '^  -h, --help     diese Hilfe ausgeben und beenden$'; do
+    grep -Eq -- "$line" "$scratch/out" || fail "no '$line' in the German help: $(cat "$scratch/out")"
+done
+! grep -q 'Usage\|print this help' "$scratch/out" || fail "English in the German help: $(cat "$scratch/out")"
+
 # An argument a launcher might pass: the program runs (offscreen, its sound into a file) and says
 # once that it ignores it.
-QT_QPA_PLATFORM=offscreen TONVEX_SOUND=sdl SDL_AUDIODRIVER=disk \
+LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen TONVEX_SOUND=sdl SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$scratch/sound.raw" "$tonvex" --launcher-flag >"$scratch/out" \
     2>"$scratch/err" &
 pid=$!

@@ -26,6 +26,9 @@
 #   register_pid PID                adds a process to what stop_sessions ends
 #   process_running PID             true while PID is there and not a zombie waiting to be reaped
 #   require_tools TOOL...           fails naming the first tool that is not on PATH
+#   use_locale NAME                 makes the C library's locale NAME (e.g. de_DE.UTF-8) usable:
+#                                   when the machine lacks it, compiles it (localedef, package
+#                                   locales) into $E2E_ARTIFACTS/locale and exports LOCPATH
 #   start_program_session PROGRAM FILE
 #                                   the X and sound sessions and a recorder into FILE, then PROGRAM
 #                                   in the background (its output in $E2E_ARTIFACTS/NAME.log, NAME
@@ -561,6 +564,22 @@ require_tools() {
             return 1
         fi
     done
+}
+
+use_locale() {
+    local name=$1 normalized
+    # `locale -a` writes the codeset in lower case without the hyphen: de_DE.utf8.
+    normalized=$(printf '%s' "$name" | sed 's/\.UTF-8$/.utf8/I')
+    if locale -a 2>/dev/null | grep -qxF "$normalized"; then
+        return 0
+    fi
+    local folder=${E2E_ARTIFACTS:?}/locale
+    mkdir -p "$folder"
+    if ! localedef -i "${name%%.*}" -c -f UTF-8 "$folder/$name" 2>"$folder/localedef.log"; then
+        _e2e_fail "cannot compile the locale $name (package locales): $(cat "$folder/localedef.log")"
+        return 1
+    fi
+    export LOCPATH=$folder
 }
 
 # Not in a subshell: the caller waits for the program's status itself.

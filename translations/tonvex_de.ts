@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Application</name>
+    <message>
+        <source>an unknown error</source>
+        <translation>ein unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Tonvex cannot go on: %1</source>
+        <translation>Tonvex kann nicht weiterlaufen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonvex [--help | --version]
+
+Plays one continuous test tone through the sound card: a sine or a square wave,
+4 Hz to 22050 Hz, amplitude 0 to 100 %, set with the two sliders of its window.
+The tone starts when the main window opens and stops when it is closed.
+
+  -h, --help     print this help and exit
+      --version  print the version and exit
+
+Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+sound back end. See tonvex(1).
+</source>
+        <translation>Aufruf: tonvex [--help | --version]
+
+Spielt einen durchgehenden Testton über die Soundkarte: eine Sinus- oder Rechteckwelle,
+4 Hz bis 22.050 Hz, Amplitude 0 bis 100 %, eingestellt mit den zwei Schiebereglern
+des Fensters. Der Ton beginnt, wenn sich das Hauptfenster öffnet, und endet, wenn es
+geschlossen wird.
+
+  -h, --help     diese Hilfe ausgeben und beenden
+      --version  die Version ausgeben und beenden
+
+Andere Argumente werden ignoriert. TONVEX_SOUND=pulse oder TONVEX_SOUND=sdl wählt die
+Audioausgabe. Siehe tonvex(1).
+</translation>
+    </message>
+    <message>
+        <source>tonvex: ignored (only --help and --version are read):</source>
+        <translation>tonvex: ignoriert (nur --help und --version werden gelesen):</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPlatform</name>
+    <message>
+        <source>tonvex: needs a graphical session: DISPLAY is not set, so there is no X display to open</source>
+        <translation>tonvex: benötigt eine grafische Sitzung: DISPLAY ist nicht gesetzt, es gibt also keine X-Anzeige zu öffnen</translation>
+    </message>
+    <message>
+        <source>tonvex: needs a graphical session: cannot open the X display &quot;%1&quot;</source>
+        <translation>tonvex: benötigt eine grafische Sitzung: die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch Null</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Ungültiger Eigenschaftswert</translation>
+    </message>
+    <message>
+        <source>Sound device failure</source>
+        <translation>Fehler des Audiogeräts</translation>
+    </message>
+    <message>
+        <source>Run-time error</source>
+        <translation>Laufzeitfehler</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Tonvex is starting</source>
+        <translation>Tonvex startet</translation>
+    </message>
+</context>
+<context>
+    <name>tonvex-render</name>
+    <message>
+        <source>the file is written, but not the read-out line: </source>
+        <translation>die Datei ist geschrieben, aber nicht die Zeile mit den Werten: </translation>
+    </message>
+    <message>
+        <source>output error</source>
+        <translation>Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Print, as CSV, what each frequency slider position plays: samples, whole cycles, the loop&apos;s true frequency, its error in cents and the 8-bit block&apos;s SINAD and THD in dB (square: its aliases). With --position or --frequency, that one row.</source>
+        <translation>Gibt als CSV aus, was jede Position des Frequenzreglers spielt: Abtastwerte, ganze Perioden, die wahre Frequenz der Schleife, ihre Abweichung in Cent sowie SINAD und THD des 8-Bit-Blocks in dB (Rechteck: seine Aliasanteile). Mit --position oder --frequency nur diese eine Zeile.</translation>
+    </message>
+    <message>
+        <source>Play the tone on the sound device until Ctrl+C, SIGTERM or SIGHUP (or for --seconds S), instead of writing a file.</source>
+        <translation>Spielt den Ton auf dem Audiogerät bis Strg+C, SIGTERM oder SIGHUP (oder für --seconds S), statt eine Datei zu schreiben.</translation>
+    </message>
+    <message>
+        <source>--table and --play exclude each other</source>
+        <translation>--table und --play schließen einander aus</translation>
+    </message>
+    <message>
+        <source>%1 writes no file: -o is not for it</source>
+        <translation>%1 schreibt keine Datei: -o gilt dafür nicht</translation>
+    </message>
+    <message>
+        <source>--table has no length: --seconds is not for it</source>
+        <translation>--table hat keine Länge: --seconds gilt dafür nicht</translation>
+    </message>
+    <message>
+        <source>writing the table to standard output failed</source>
+        <translation>die Tabelle ließ sich nicht auf die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>%1 | playing until the time is up</source>
+        <translation>%1 | spielt, bis die Zeit um ist</translation>
+    </message>
+    <message>
+        <source>%1 | playing until Ctrl+C</source>
+        <translation>%1 | spielt bis Strg+C</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2, not &quot;%3&quot;</source>
+        <translation>--%1 muss %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints how exact it is, or plays it.</source>
+        <translation>Schreibt den Ton von Tonvex als WAV-Datei (PCM, 8 Bit vorzeichenlos, mono, 44.100 Hz), gibt aus, wie genau er ist, oder spielt ihn.</translation>
+    </message>
+    <message>
+        <source>Frequency slider position 1..100, mapped as the program maps it (default 10).</source>
+        <translation>Position des Frequenzreglers 1..100, umgerechnet wie im Programm (Vorgabe 10).</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz, 1..22050.</source>
+        <translation>Frequenz in Hertz, 1..22050.</translation>
+    </message>
+    <message>
+        <source>Amplitude slider 0..100 (default 30).</source>
+        <translation>Amplitudenregler 0..100 (Vorgabe 30).</translation>
+    </message>
+    <message>
+        <source>Square wave instead of sine.</source>
+        <translation>Rechteckwelle statt Sinus.</translation>
+    </message>
+    <message>
+        <source>Length in seconds, 0 &lt; S &lt;= 3600; without it, exactly one block.</source>
+        <translation>Länge in Sekunden, 0 &lt; S &lt;= 3600; ohne sie genau ein Block.</translation>
+    </message>
+    <message>
+        <source>The WAV file to write; - for standard output.</source>
+        <translation>Die zu schreibende WAV-Datei; - für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--position and --frequency exclude each other</source>
+        <translation>--position und --frequency schließen einander aus</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 100</source>
+        <translation>eine ganze Zahl von 1 bis 100</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 22050</source>
+        <translation>eine ganze Zahl von 1 bis 22050</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 100</source>
+        <translation>eine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 3600</source>
+        <translation>eine Zahl über 0 und höchstens 3600</translation>
+    </message>
+    <message>
+        <source>--seconds &quot;%1&quot; is shorter than one sample</source>
+        <translation>--seconds „%1“ ist kürzer als ein Abtastwert</translation>
+    </message>
+    <message>
+        <source>missing the output file: -o FILE</source>
+        <translation>die Ausgabedatei fehlt: -o FILE</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehrmals angegeben</translation>
+    </message>
+    <message>
+        <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>
+        <translation>%1 erwartet einen Wert, nicht die Option „%2“ (eine Datei dieses Namens heißt ./%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | %2 | %n samples</source>
+        <translation>
+            <numerusform>%1 | %2 | %n Abtastwert</numerusform>
+            <numerusform>%1 | %2 | %n Abtastwerte</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

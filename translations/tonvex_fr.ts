@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Application</name>
+    <message>
+        <source>an unknown error</source>
+        <translation>une erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Tonvex cannot go on: %1</source>
+        <translation>Tonvex ne peut pas continuer&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: tonvex [--help | --version]
+
+Plays one continuous test tone through the sound card: a sine or a square wave,
+4 Hz to 22050 Hz, amplitude 0 to 100 %, set with the two sliders of its window.
+The tone starts when the main window opens and stops when it is closed.
+
+  -h, --help     print this help and exit
+      --version  print the version and exit
+
+Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+sound back end. See tonvex(1).
+</source>
+        <translation>Utilisation&#xa0;: tonvex [--help | --version]
+
+Joue un son de test continu sur la carte son&#xa0;: une onde sinusoïdale ou carrée,
+de 4&#xa0;Hz à 22&#x202f;050&#xa0;Hz, amplitude de 0 à 100&#xa0;%, réglée par les deux curseurs
+de sa fenêtre. Le son démarre à l&apos;ouverture de la fenêtre principale et s&apos;arrête
+à sa fermeture.
+
+  -h, --help     affiche cette aide et quitte
+      --version  affiche la version et quitte
+
+Les autres arguments sont ignorés. TONVEX_SOUND=pulse ou TONVEX_SOUND=sdl choisit
+la sortie audio. Voir tonvex(1).
+</translation>
+    </message>
+    <message>
+        <source>tonvex: ignored (only --help and --version are read):</source>
+        <translation>tonvex&#xa0;: ignoré (seuls --help et --version sont lus)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayPlatform</name>
+    <message>
+        <source>tonvex: needs a graphical session: DISPLAY is not set, so there is no X display to open</source>
+        <translation>tonvex&#xa0;: nécessite une session graphique&#xa0;: DISPLAY n&apos;est pas défini, il n&apos;y a donc aucun affichage X à ouvrir</translation>
+    </message>
+    <message>
+        <source>tonvex: needs a graphical session: cannot open the X display &quot;%1&quot;</source>
+        <translation>tonvex&#xa0;: nécessite une session graphique&#xa0;: impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation>Valeur de propriété non valide</translation>
+    </message>
+    <message>
+        <source>Sound device failure</source>
+        <translation>Défaillance du périphérique audio</translation>
+    </message>
+    <message>
+        <source>Run-time error</source>
+        <translation>Erreur d&apos;exécution</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Tonvex is starting</source>
+        <translation>Tonvex démarre</translation>
+    </message>
+</context>
+<context>
+    <name>tonvex-render</name>
+    <message>
+        <source>the file is written, but not the read-out line: </source>
+        <translation>le fichier est écrit, mais pas la ligne des valeurs&#xa0;: </translation>
+    </message>
+    <message>
+        <source>output error</source>
+        <translation>erreur de sortie</translation>
+    </message>
+    <message>
+        <source>Print, as CSV, what each frequency slider position plays: samples, whole cycles, the loop&apos;s true frequency, its error in cents and the 8-bit block&apos;s SINAD and THD in dB (square: its aliases). With --position or --frequency, that one row.</source>
+        <translation>Affiche en CSV ce que joue chaque position du curseur de fréquence&#xa0;: échantillons, cycles entiers, fréquence réelle de la boucle, son écart en cents, ainsi que le SINAD et le THD du bloc 8&#xa0;bits en dB (carré&#xa0;: ses repliements). Avec --position ou --frequency, cette seule ligne.</translation>
+    </message>
+    <message>
+        <source>Play the tone on the sound device until Ctrl+C, SIGTERM or SIGHUP (or for --seconds S), instead of writing a file.</source>
+        <translation>Joue le son sur le périphérique audio jusqu&apos;à Ctrl+C, SIGTERM ou SIGHUP (ou pendant --seconds S), au lieu d&apos;écrire un fichier.</translation>
+    </message>
+    <message>
+        <source>--table and --play exclude each other</source>
+        <translation>--table et --play s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>%1 writes no file: -o is not for it</source>
+        <translation>%1 n&apos;écrit aucun fichier&#xa0;: -o ne s&apos;y applique pas</translation>
+    </message>
+    <message>
+        <source>--table has no length: --seconds is not for it</source>
+        <translation>--table n&apos;a pas de durée&#xa0;: --seconds ne s&apos;y applique pas</translation>
+    </message>
+    <message>
+        <source>writing the table to standard output failed</source>
+        <translation>l&apos;écriture du tableau sur la sortie standard a échoué</translation>
+    </message>
+    <message>
+        <source>%1 | playing until the time is up</source>
+        <translation>%1 | lecture jusqu&apos;à la fin de la durée</translation>
+    </message>
+    <message>
+        <source>%1 | playing until Ctrl+C</source>
+        <translation>%1 | lecture jusqu&apos;à Ctrl+C</translation>
+    </message>
+    <message>
+        <source>--%1 must be %2, not &quot;%3&quot;</source>
+        <translation>--%1 doit être %2, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints how exact it is, or plays it.</source>
+        <translation>Écrit le son de Tonvex dans un fichier WAV (PCM, 8&#xa0;bits non signés, mono, 44&#x202f;100&#xa0;Hz), indique sa justesse ou le joue.</translation>
+    </message>
+    <message>
+        <source>Frequency slider position 1..100, mapped as the program maps it (default 10).</source>
+        <translation>Position du curseur de fréquence 1..100, convertie comme dans le programme (10 par défaut).</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz, 1..22050.</source>
+        <translation>Fréquence en hertz, 1..22050.</translation>
+    </message>
+    <message>
+        <source>Amplitude slider 0..100 (default 30).</source>
+        <translation>Curseur d&apos;amplitude 0..100 (30 par défaut).</translation>
+    </message>
+    <message>
+        <source>Square wave instead of sine.</source>
+        <translation>Onde carrée au lieu de sinusoïdale.</translation>
+    </message>
+    <message>
+        <source>Length in seconds, 0 &lt; S &lt;= 3600; without it, exactly one block.</source>
+        <translation>Durée en secondes, 0 &lt; S &lt;= 3600&#xa0;; sans elle, exactement un bloc.</translation>
+    </message>
+    <message>
+        <source>The WAV file to write; - for standard output.</source>
+        <translation>Le fichier WAV à écrire&#xa0;; - pour la sortie standard.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--position and --frequency exclude each other</source>
+        <translation>--position et --frequency s&apos;excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 100</source>
+        <translation>un nombre entier de 1 à 100</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 22050</source>
+        <translation>un nombre entier de 1 à 22050</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 100</source>
+        <translation>un nombre entier de 0 à 100</translation>
+    </message>
+    <message>
+        <source>a number above 0 and at most 3600</source>
+        <translation>un nombre supérieur à 0 et d&apos;au plus 3600</translation>
+    </message>
+    <message>
+        <source>--seconds &quot;%1&quot; is shorter than one sample</source>
+        <translation>--seconds «&#xa0;%1&#xa0;» est plus court qu&apos;un échantillon</translation>
+    </message>
+    <message>
+        <source>missing the output file: -o FILE</source>
+        <translation>il manque le fichier de sortie&#xa0;: -o FILE</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>
+        <translation>%1 attend une valeur, et non l&apos;option «&#xa0;%2&#xa0;» (un fichier de ce nom s&apos;écrit ./%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 | %2 | %n samples</source>
+        <translation>
+            <numerusform>%1 | %2 | %n échantillon</numerusform>
+            <numerusform>%1 | %2 | %n échantillons</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
