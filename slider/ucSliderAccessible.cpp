@@ -29,6 +29,22 @@ class ucSliderTipAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
+// The tip's label, reached only by the events its text changes send: named as the tip is.
+class ucSliderTipLabelAccessible : public QAccessibleWidget {
+  public:
+    ucSliderTipLabelAccessible(QWidget* label, ucSliderTip* tip)
+        : QAccessibleWidget(label, QAccessible::StaticText), tip_(tip) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return tip_->isVisible() ? tip_->Text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+  private:
+    ucSliderTip* tip_;
+};
+
 QAccessibleInterface* SliderAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("tonvex::ucSlider")) {
         if (auto* slider = qobject_cast<ucSlider*>(object)) {
@@ -37,6 +53,10 @@ QAccessibleInterface* SliderAccessibleFactory(const QString& className, QObject*
     } else if (className == QLatin1String("tonvex::ucSliderTip")) {
         if (auto* tip = qobject_cast<ucSliderTip*>(object)) {
             return new ucSliderTipAccessible(tip);
+        }
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto* tip = qobject_cast<ucSliderTip*>(object->parent())) {
+            return new ucSliderTipLabelAccessible(static_cast<QWidget*>(object), tip);
         }
     }
     return nullptr;
@@ -78,7 +98,7 @@ QAccessible::State ucSliderAccessible::state() const {
 }
 
 QVariant ucSliderAccessible::currentValue() const {
-    return slider()->Value();
+    return slider()->ReportedValue(slider()->Value());
 }
 
 void ucSliderAccessible::setCurrentValue(const QVariant& value) {
@@ -95,8 +115,7 @@ void ucSliderAccessible::setCurrentValue(const QVariant& value) {
                 if (!target) {
                     return;
                 }
-                if (const auto v =
-                        slider::ValueForRequest(requested, target->Min(), target->Max())) {
+                if (const auto v = target->ValueForReported(requested)) {
                     target->StepTo(*v);
                 }
             });
@@ -105,11 +124,11 @@ void ucSliderAccessible::setCurrentValue(const QVariant& value) {
 }
 
 QVariant ucSliderAccessible::maximumValue() const {
-    return slider()->Max();
+    return slider()->ReportedValue(slider()->Max());
 }
 
 QVariant ucSliderAccessible::minimumValue() const {
-    return slider()->Min();
+    return slider()->ReportedValue(slider()->Min());
 }
 
 QVariant ucSliderAccessible::minimumStepSize() const {
@@ -126,7 +145,7 @@ void InstallSliderAccessibility() {
 
 // Every completed change of value, so a screen reader follows drags, keys and the host alike.
 void ucSlider::AnnounceValue() {
-    QAccessibleValueChangeEvent value(this, value_);
+    QAccessibleValueChangeEvent value(this, ReportedValue(value_));
     QAccessible::updateAccessibility(&value);
     if (accessibleDescription().isEmpty()) {
         QAccessibleEvent description(this, QAccessible::DescriptionChanged);

@@ -14,11 +14,17 @@
 namespace tonvex {
 namespace {
 
-// A hot spot as a push button: its press action clicks it from the event loop, as a key press
-// would (the request's answer does not wait for the tone), its errors stopped there.
+// A hot spot as a push button, or as a radio button when it is one of several settings (a
+// screen reader then says which one is selected); its press (toggle) action clicks it from the
+// event loop, as a key press would (the request's answer does not wait for the tone), its errors
+// stopped there.
 class HotSpotAccessible : public QAccessibleWidget {
   public:
     explicit HotSpotAccessible(HotSpot* spot) : QAccessibleWidget(spot, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        return spot()->Checkable() ? QAccessible::RadioButton : QAccessible::Button;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -60,6 +66,10 @@ class HotSpotAccessible : public QAccessibleWidget {
 
   private:
     HotSpot* spot() const { return static_cast<HotSpot*>(widget()); }
+    QString pressAction() const {
+        return spot()->Checkable() ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+    }
 };
 
 QAccessibleInterface* WindowsAccessibleFactory(const QString& className, QObject* object) {

@@ -31,14 +31,19 @@ void frmMain::SetUpKeyboardAndNames() {
     // The frequency as its read-out shows it; the amplitude as the percentage it is.
     slidFreq_->SetValueText(
         [](std::int32_t v) { return FrequencyReadout(MapFrequency(v), QLocale()); });
+    // Screen readers speak the number a slider reports, not its text: the hertz, not the position.
+    slidFreq_->SetReportedValue([](std::int32_t v) { return double(MapFrequency(v)); });
     slidAmpl_->SetValueText(
         [](std::int32_t v) { return QLocale().toString(v) + QStringLiteral(" %"); });
     imgSine_->setAccessibleName(QStringLiteral("Sine"));
     imgSquare_->setAccessibleName(QStringLiteral("Square"));
     imgLink_->setAccessibleName(QStringLiteral("Home page"));
-    imgLink_->setAccessibleDescription(HomePageUrl());
+    imgLink_->setAccessibleDescription(
+        QStringLiteral("Open %1 in the web browser").arg(HomePageUrl()));
     imgMinimize_->setAccessibleName(QStringLiteral("Minimise"));
+    imgMinimize_->setAccessibleDescription(QStringLiteral("Minimise the window"));
     imgClose_->setAccessibleName(QStringLiteral("Close"));
+    imgClose_->setAccessibleDescription(QStringLiteral("Stop the tone and close Tonvex"));
 
     imgSine_->SetCheckable(true);
     imgSquare_->SetCheckable(true);
