@@ -92,13 +92,14 @@ timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was no
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree.txt"
 cat "$E2E_ARTIFACTS/tree.txt" >&2
 expect_in_tree "^  role=frame name='Tonvex' "
-expect_in_tree "^    role=slider name='Frequency' value=10 min=1 max=100 step=1 description='304 Hz' states=.*focused"
+# The frequency slider's number is the hertz, as its read-out shows them.
+expect_in_tree "^    role=slider name='Frequency' value=304 min=4 max=22050 step=1 description='304 Hz' states=.*focused"
 expect_in_tree "^    role=slider name='Amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
-expect_in_tree "^    role=push button name='Sine' states=checked,.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Square' states=enabled,focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Home page' description='https?://[^']+' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Minimise' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='Close' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=radio button name='Sine' states=checked,.*focusable.* actions=Toggle"
+expect_in_tree "^    role=radio button name='Square' states=enabled,focusable.* actions=Toggle"
+expect_in_tree "^    role=push button name='Home page' description='Open https?://[^']+ in the web browser' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Minimise' description='Minimise the window' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='Close' description='Stop the tone and close Tonvex' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=label name='304 Hz' "
 expect_in_tree "^    role=label name='3.289 ms' "
 # Every object a screen reader would present has a name, none an internal one.
@@ -111,14 +112,14 @@ step "the tree reads as expected (tree.txt)"
 
 # The client as a screen reader's user: the frequency slider's value, then the Square button.
 f30=$(frequency_at 30)
-"${client[@]}" set-value Frequency 30 | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
+"${client[@]}" set-value Frequency "$f30" | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
 grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not 2,505 Hz"
 # The value text is what the frequency read-out shows.
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
 grep -q "role=label name='2,505 Hz'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
     fail "the read-out does not show 2,505 Hz (tree-after-set.txt)"
 hears set-value sine "$f30"
-"${client[@]}" action Square Press checked >&2
+"${client[@]}" action Square Toggle checked >&2
 "${client[@]}" wait Sine enabled
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-square.txt"
 if grep -q "name='Sine' states=checked" "$E2E_ARTIFACTS/tree-after-square.txt"; then
@@ -144,8 +145,8 @@ hears amplitude-end square "$f30" 0.95 1.01
 key shift+Tab
 "${client[@]}" wait Frequency focused
 key Page_Down
-"${client[@]}" wait-value Frequency 20
 f20=$(frequency_at 20)
+"${client[@]}" wait-value Frequency "$f20"
 hears frequency-page-down square "$f20" 0.95 1.01
 key Tab Tab
 "${client[@]}" wait Sine focused
