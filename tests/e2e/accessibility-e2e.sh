@@ -63,8 +63,8 @@ pixel() {
     convert "$1" -format '%[pixel:p{'"$2,$3"'}]' info:
 }
 
-inverted() {
-    convert "$1" -crop "1x1+$2+$3" -negate -format '%[pixel:p{0,0}]' info:
+rgb() {
+    convert "$1" -format '%[fx:round(255*p{'"$2,$3"'}.r)],%[fx:round(255*p{'"$2,$3"'}.g)],%[fx:round(255*p{'"$2,$3"'}.b)]' info:
 }
 
 require_tools Xvfb openbox xdotool xwininfo import convert pulseaudio parec dbus-daemon dbus-send \
@@ -132,10 +132,11 @@ screenshot before-keys.png "$main" >/dev/null
 key Tab
 "${client[@]}" wait Amplitude focused
 screenshot after-tab.png "$main" >/dev/null
-# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue is the focused control's.
+# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue (a black frame with a white one
+# inside) is the focused control's.
 [ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 112 31)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 31)" ] ||
     fail "slidFreq's corner changed: a cue before any key was pressed (before-keys.png)"
-[ "$(inverted "$E2E_ARTIFACTS/before-keys.png" 112 54)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 54)" ] ||
+[ "$(rgb "$E2E_ARTIFACTS/after-tab.png" 112 54),$(rgb "$E2E_ARTIFACTS/after-tab.png" 113 55)" = 0,0,0,255,255,255 ] ||
     fail "no focus cue round slidAmpl after Tab (after-tab.png)"
 step "Tab: the amplitude slider has the focus and its cue"
 
