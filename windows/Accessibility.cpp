@@ -11,6 +11,9 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace tonvex {
 namespace {
 
@@ -94,6 +97,15 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void KeepAssistiveTechnologiesWelcome() {
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off != nullptr && std::strcmp(off, "1") == 0) {
+        return;
+    }
+    // Never replaces the user's own setting.
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
 }
 
 }  // namespace tonvex

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
+    tonvex::KeepAssistiveTechnologiesWelcome();
     if (const auto missing = tonvex::MissingDisplay()) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;

@@ -5,7 +5,7 @@
 # session bus with the AT-SPI registry before the program starts, as a desktop's would; xdotool's
 # keys walk the focus, step the sliders and choose the waveform, and every check reads what
 # Orca's debug log says it spoke (the log stays in $E2E_ARTIFACTS/orca-debug.log, the speech
-# alone in speech.txt).
+# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead.
 # Usage: orca-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-render
 set -euo pipefail
 
@@ -58,6 +58,7 @@ says() {
         [ -z "$missing" ] && break
         ((SECONDS < deadline)) || {
             spoken | tail -n +"$((from + 1))" >&2
+            tail -n 5 "$E2E_ARTIFACTS/orca.log" >&2
             fail "$what: Orca did not say /$missing/ within ${timeout} s (orca-debug.log)"
         }
         sleep 0.1
@@ -90,13 +91,14 @@ start_accessibility_session
 # Speech-dispatcher, started by Orca, with the dummy output module only; Orca's settings and
 # customisations in the private HOME. The debug log is written line by line, so each utterance
 # is there as soon as it is spoken.
-mkdir -p "$HOME/.config/speech-dispatcher" "$HOME/orca"
-cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
+start_orca() {
+    mkdir -p "$HOME/.config/speech-dispatcher" "$HOME/orca"
+    cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "pulse"
 CONF
-cat >"$HOME/orca/orca-customizations.py" <<'PY'
+    cat >"$HOME/orca/orca-customizations.py" <<'PY'
 import orca.debug
 import orca.settings
 orca.debug.debugFile.reconfigure(line_buffering=True)
@@ -104,21 +106,33 @@ orca.settings.enableBraille = False
 orca.settings.enableSpeech = True
 orca.settings.enableKeyEcho = False
 PY
-orca --user-prefs="$HOME/orca" --debug-file="$debug_log" --disable=braille,main-window,splash-window \
-    >"$E2E_ARTIFACTS/orca.log" 2>&1 &
-register_pid $! orca
-says 0 orca-started "Screen reader on\."
+    orca --user-prefs="$HOME/orca" --debug-file="$debug_log" \
+        --disable=braille >"$E2E_ARTIFACTS/orca.log" 2>&1 &
+    register_pid $! orca
+    says 0 orca-started "Screen reader on\."
+}
+start_tonvex() {
+    start_program_session "$tonvex" "$E2E_ARTIFACTS/sound.u8"
+    pid=$E2E_PROGRAM_PID
+    main=$(wait_for_window "$title" 60)
+    timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was not activated"
+}
 
-# Qt's bridge starts only when it finds a screen reader running; the read-outs without digit
+# The program finds the screen reader whether it runs first or not; the read-outs without digit
 # groups, as Orca speaks the numbers.
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 export LC_ALL=C.UTF-8
-from=$(mark)
-start_program_session "$tonvex" "$E2E_ARTIFACTS/sound.u8"
-pid=$E2E_PROGRAM_PID
-main=$(wait_for_window "$title" 60)
-timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was not activated"
-says "$from" focus "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+if [ "${E2E_ORCA_LATER:-0}" = 1 ]; then
+    start_tonvex
+    start_orca
+    press tab-amplitude Tab "Amplitude slider 30\." "30 %"
+    press shift-tab-frequency shift+Tab "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+else
+    start_orca
+    from=$(mark)
+    start_tonvex
+    says "$from" focus "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+fi
 
 # Each step speaks the frequency in hertz, as the read-out shows it, not the position.
 press right Right "$(hertz_at 11)"
