@@ -107,16 +107,45 @@ void ucSliderAccessible::setCurrentValue(const QVariant& value) {
     if (!ok) {
         return;
     }
+    Post([requested](ucSlider& target) {
+        if (const auto v = target.ValueForReported(requested)) {
+            target.StepTo(*v);
+        }
+    });
+}
+
+// Qt's own Increase and Decrease would add the step to the reported number, which for hertz
+// snaps back to the same position: one key step instead.
+QStringList ucSliderAccessible::actionNames() const {
+    QStringList names = QAccessibleWidget::actionNames();
+    names << QAccessibleActionInterface::increaseAction()
+          << QAccessibleActionInterface::decreaseAction();
+    return names;
+}
+
+void ucSliderAccessible::doAction(const QString& actionName) {
+    const bool up = actionName == QAccessibleActionInterface::increaseAction();
+    if (!up && actionName != QAccessibleActionInterface::decreaseAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    Post([up](ucSlider& target) {
+        const auto step = up ? slider::KeyStep::Up : slider::KeyStep::Down;
+        if (const auto v =
+                slider::ValueAfterKeyStep(step, target.Value(), target.Min(), target.Max())) {
+            target.StepTo(*v);
+        }
+    });
+}
+
+void ucSliderAccessible::Post(std::function<void(ucSlider&)> request) {
     QPointer<ucSlider> target = slider();
     QMetaObject::invokeMethod(
         target,
-        [target, requested] {
+        [target, request = std::move(request)] {
             CatchAtBoundary([&] {
-                if (!target) {
-                    return;
-                }
-                if (const auto v = target->ValueForReported(requested)) {
-                    target->StepTo(*v);
+                if (target) {
+                    request(*target);
                 }
             });
         },

@@ -118,6 +118,11 @@ grep -q "description='2,505 Hz'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
 grep -q "role=label name='2,505 Hz'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
     fail "the read-out does not show 2,505 Hz (tree-after-set.txt)"
+# Increase and Decrease: one step each way.
+"${client[@]}" action Frequency Increase >&2
+"${client[@]}" wait-value Frequency "$(frequency_at 31)"
+"${client[@]}" action Frequency Decrease >&2
+"${client[@]}" wait-value Frequency "$f30"
 hears set-value sine "$f30"
 "${client[@]}" action Square Toggle checked >&2
 "${client[@]}" wait Sine enabled

@@ -155,6 +155,16 @@ TEST(Accessibility, SlidersTellAndTakeTheirValueAsKeyStepsDo) {
     freq->setCurrentValue(MapFrequency(45) - 2);
     RunPosted();
     EXPECT_EQ(w.slidFreq().Value(), 45);
+    // Increase and Decrease are one key step, the hertz included.
+    QAccessibleActionInterface* freqActions = Of(w.slidFreq()).actionInterface();
+    ASSERT_NE(freqActions, nullptr);
+    freqActions->doAction(QAccessibleActionInterface::increaseAction());
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 46);
+    freqActions->doAction(QAccessibleActionInterface::decreaseAction());
+    freqActions->doAction(QAccessibleActionInterface::decreaseAction());
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 44);
     // The amplitude applies at once, as its Click applies it.
     QAccessibleValueInterface* ampl = Of(w.slidAmpl()).valueInterface();
     EXPECT_EQ(ampl->currentValue().toInt(), 30);
