@@ -92,6 +92,8 @@ start_accessibility_session
 # customisations in the private HOME. The debug log is written line by line, so each utterance
 # is there as soon as it is spoken.
 start_orca() {
+    # Speech-dispatcher reads its settings from here, whatever the caller's environment says.
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
     mkdir -p "$HOME/.config/speech-dispatcher" "$HOME/orca"
     cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
 AddModule "dummy" "sd_dummy" ""
@@ -165,6 +167,7 @@ if grep -Ew "lblTip|lblFreq|lblPeriod|lblTitle|slidFreq|slidAmpl|img[A-Z][a-z]+|
     "$debug_log" >&2; then
     fail "a design name in orca-debug.log"
 fi
+grep -q "SPEECH DISPATCHER: Speaking" "$debug_log" || fail "Orca spoke through no speech-dispatcher"
 key Return
 timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Return on Close"
 status=0
