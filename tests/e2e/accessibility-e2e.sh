@@ -80,9 +80,10 @@ recording="$E2E_ARTIFACTS/sound.u8"
 start_x11_session
 start_sound_session
 start_accessibility_session
-# Qt's bridge otherwise waits for a screen reader to announce itself. The read-outs (and so the
-# value texts) in a locale that groups digits.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=en_US.UTF-8
+# No screen reader announces itself here: the program joins the accessibility bus on its own.
+# The read-outs (and so the value texts) in a locale that groups digits.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export LC_ALL=en_US.UTF-8
 start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
 
