@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/FocusCue.h"
 
+#include <QColor>
 #include <QPainter>
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
@@ -28,31 +30,28 @@ bool FocusCueShown(const QWidget& control) {
     return control.hasFocus() && control.window()->property(kKeyboardUsed).toBool();
 }
 
+QRect FocusCueRect(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (!parent || control.isWindow()) {
+        return control.rect();
+    }
+    return control.rect().intersected(QRect(control.mapFromParent(QPoint(0, 0)), parent->size()));
+}
+
 void DrawFocusCue(QPainter& painter, const QRect& rect) {
-    if (rect.isEmpty()) {
-        return;
-    }
-    painter.save();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    // Dots where x + y is even, the corner included, along all four edges; each pixel once.
-    auto dot = [&](int x, int y) {
-        if (((x - rect.left()) + (y - rect.top())) % 2 == 0) {
-            painter.fillRect(x, y, 1, 1, Qt::black);
+    // Black outside, white inside: whatever the picture beside the cue, one of the two stands
+    // out from it by at least 4.5:1, and they from each other by 21:1.
+    auto ring = [&](const QRect& r, const QColor& colour) {
+        if (r.isEmpty()) {
+            return;
         }
+        painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
     };
-    for (int x = rect.left(); x <= rect.right(); ++x) {
-        dot(x, rect.top());
-        if (rect.bottom() != rect.top()) {
-            dot(x, rect.bottom());
-        }
-    }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
-        dot(rect.left(), y);
-        if (rect.right() != rect.left()) {
-            dot(rect.right(), y);
-        }
-    }
-    painter.restore();
+    ring(rect, Qt::black);
+    ring(rect.adjusted(1, 1, -1, -1), Qt::white);
 }
 
 }  // namespace tonvex

@@ -46,4 +46,28 @@ std::optional<std::int32_t> ValueForRequest(double requested, std::int32_t min, 
     return Clamp(static_cast<std::int64_t>(std::nearbyint(clamped)), min, max);
 }
 
+std::optional<std::int32_t> PositionForReported(double requested, std::int32_t min,
+                                                std::int32_t max,
+                                                const std::function<double(std::int32_t)>& report) {
+    if (min >= max || !std::isfinite(requested)) {
+        return std::nullopt;
+    }
+    // The first position that reports at least the request, by halving (a range may be wide);
+    // then it or the one below it, whichever is nearer.
+    std::int64_t low = min, high = max;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (report(static_cast<std::int32_t>(middle)) < requested) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    const auto above = static_cast<std::int32_t>(low);
+    if (above > min && requested - report(above - 1) <= report(above) - requested) {
+        return above - 1;
+    }
+    return above;
+}
+
 }  // namespace tonvex::slider

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The keyboard's and assistive technologies' way to a slider value, window-free: the value a key
@@ -25,5 +26,13 @@ std::optional<std::int32_t> ValueAfterKeyStep(KeyStep step, std::int32_t value, 
 // The whole value nearest to a requested number (ties to even), clamped to min..max. nullopt for
 // a number that is not finite or when min >= max.
 std::optional<std::int32_t> ValueForRequest(double requested, std::int32_t min, std::int32_t max);
+
+// For a slider that reports another number than its position (hertz for a frequency): the
+// position in min..max whose reported number lies nearest to a requested one, the lower on a
+// tie. report must not fall as the position rises. nullopt for a number that is not finite or
+// when min >= max.
+std::optional<std::int32_t> PositionForReported(double requested, std::int32_t min,
+                                                std::int32_t max,
+                                                const std::function<double(std::int32_t)>& report);
 
 }  // namespace tonvex::slider

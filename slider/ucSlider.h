@@ -83,6 +83,12 @@ class ucSlider : public QWidget {
     // number in the user's format.
     QString ValueText() const;
     void SetValueText(std::function<QString(std::int32_t)> describe);
+    // The number assistive technologies read and set for a value: the host's (the frequency in
+    // hertz, say; it must not fall as the value rises), else the value itself. A number set
+    // through them goes to the value whose number is nearest.
+    double ReportedValue(std::int32_t value) const;
+    std::optional<std::int32_t> ValueForReported(double requested) const;
+    void SetReportedValue(std::function<double(std::int32_t)> report);
 
     // Read-only views of the state, for hosts and tests.
     bool Dragging() const { return dragging_; }
@@ -168,6 +174,7 @@ class ucSlider : public QWidget {
     QImage surface_;
     std::uint64_t redrawCount_ = 0;
     std::function<QString(std::int32_t)> valueText_;
+    std::function<double(std::int32_t)> reportedValue_;
 };
 
 }  // namespace tonvex

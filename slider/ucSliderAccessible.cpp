@@ -29,6 +29,22 @@ class ucSliderTipAccessible : public QAccessibleWidget {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
+// The tip's label, reached only by the events its text changes send: named as the tip is.
+class ucSliderTipLabelAccessible : public QAccessibleWidget {
+  public:
+    ucSliderTipLabelAccessible(QWidget* label, ucSliderTip* tip)
+        : QAccessibleWidget(label, QAccessible::StaticText), tip_(tip) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return tip_->isVisible() ? tip_->Text() : QString();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+  private:
+    ucSliderTip* tip_;
+};
+
 QAccessibleInterface* SliderAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("tonvex::ucSlider")) {
         if (auto* slider = qobject_cast<ucSlider*>(object)) {
@@ -37,6 +53,10 @@ QAccessibleInterface* SliderAccessibleFactory(const QString& className, QObject*
     } else if (className == QLatin1String("tonvex::ucSliderTip")) {
         if (auto* tip = qobject_cast<ucSliderTip*>(object)) {
             return new ucSliderTipAccessible(tip);
+        }
+    } else if (className == QLatin1String("QLabel")) {
+        if (auto* tip = qobject_cast<ucSliderTip*>(object->parent())) {
+            return new ucSliderTipLabelAccessible(static_cast<QWidget*>(object), tip);
         }
     }
     return nullptr;
@@ -78,7 +98,7 @@ QAccessible::State ucSliderAccessible::state() const {
 }
 
 QVariant ucSliderAccessible::currentValue() const {
-    return slider()->Value();
+    return slider()->ReportedValue(slider()->Value());
 }
 
 void ucSliderAccessible::setCurrentValue(const QVariant& value) {
@@ -87,17 +107,45 @@ void ucSliderAccessible::setCurrentValue(const QVariant& value) {
     if (!ok) {
         return;
     }
+    Post([requested](ucSlider& target) {
+        if (const auto v = target.ValueForReported(requested)) {
+            target.StepTo(*v);
+        }
+    });
+}
+
+// Qt's own Increase and Decrease would add the step to the reported number, which for hertz
+// snaps back to the same position: one key step instead.
+QStringList ucSliderAccessible::actionNames() const {
+    QStringList names = QAccessibleWidget::actionNames();
+    names << QAccessibleActionInterface::increaseAction()
+          << QAccessibleActionInterface::decreaseAction();
+    return names;
+}
+
+void ucSliderAccessible::doAction(const QString& actionName) {
+    const bool up = actionName == QAccessibleActionInterface::increaseAction();
+    if (!up && actionName != QAccessibleActionInterface::decreaseAction()) {
+        QAccessibleWidget::doAction(actionName);
+        return;
+    }
+    Post([up](ucSlider& target) {
+        const auto step = up ? slider::KeyStep::Up : slider::KeyStep::Down;
+        if (const auto v =
+                slider::ValueAfterKeyStep(step, target.Value(), target.Min(), target.Max())) {
+            target.StepTo(*v);
+        }
+    });
+}
+
+void ucSliderAccessible::Post(std::function<void(ucSlider&)> request) {
     QPointer<ucSlider> target = slider();
     QMetaObject::invokeMethod(
         target,
-        [target, requested] {
+        [target, request = std::move(request)] {
             CatchAtBoundary([&] {
-                if (!target) {
-                    return;
-                }
-                if (const auto v =
-                        slider::ValueForRequest(requested, target->Min(), target->Max())) {
-                    target->StepTo(*v);
+                if (target) {
+                    request(*target);
                 }
             });
         },
@@ -105,11 +153,11 @@ void ucSliderAccessible::setCurrentValue(const QVariant& value) {
 }
 
 QVariant ucSliderAccessible::maximumValue() const {
-    return slider()->Max();
+    return slider()->ReportedValue(slider()->Max());
 }
 
 QVariant ucSliderAccessible::minimumValue() const {
-    return slider()->Min();
+    return slider()->ReportedValue(slider()->Min());
 }
 
 QVariant ucSliderAccessible::minimumStepSize() const {
@@ -126,7 +174,7 @@ void InstallSliderAccessibility() {
 
 // Every completed change of value, so a screen reader follows drags, keys and the host alike.
 void ucSlider::AnnounceValue() {
-    QAccessibleValueChangeEvent value(this, value_);
+    QAccessibleValueChangeEvent value(this, ReportedValue(value_));
     QAccessible::updateAccessibility(&value);
     if (accessibleDescription().isEmpty()) {
         QAccessibleEvent description(this, QAccessible::DescriptionChanged);

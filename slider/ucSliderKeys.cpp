@@ -82,6 +82,21 @@ void ucSlider::SetValueText(std::function<QString(std::int32_t)> describe) {
     valueText_ = std::move(describe);
 }
 
+double ucSlider::ReportedValue(std::int32_t value) const {
+    return reportedValue_ ? reportedValue_(value) : static_cast<double>(value);
+}
+
+std::optional<std::int32_t> ucSlider::ValueForReported(double requested) const {
+    if (!reportedValue_) {
+        return slider::ValueForRequest(requested, min_, max_);
+    }
+    return slider::PositionForReported(requested, min_, max_, reportedValue_);
+}
+
+void ucSlider::SetReportedValue(std::function<double(std::int32_t)> report) {
+    reportedValue_ = std::move(report);
+}
+
 void ucSlider::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();

@@ -52,7 +52,7 @@ void ucSlider::paintEvent(QPaintEvent* event) {
     }
     // Over the widget, not into the surface: the retained picture stays the slider's own.
     if (FocusCueShown(*this)) {
-        DrawFocusCue(painter, rect());
+        DrawFocusCue(painter, FocusCueRect(*this));
     }
 }
 

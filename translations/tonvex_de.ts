@@ -125,6 +125,18 @@ Audioausgabe. Siehe tonvex(1).
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation>%1 im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Minimise the window</source>
+        <translation>Das Fenster minimieren</translation>
+    </message>
+    <message>
+        <source>Stop the tone and close Tonvex</source>
+        <translation>Den Ton beenden und Tonvex schließen</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

@@ -125,6 +125,18 @@ la sortie audio. Voir tonvex(1).
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation>Ouvrir %1 dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Minimise the window</source>
+        <translation>Réduire la fenêtre</translation>
+    </message>
+    <message>
+        <source>Stop the tone and close Tonvex</source>
+        <translation>Arrêter le son et fermer Tonvex</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

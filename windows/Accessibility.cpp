@@ -11,14 +11,23 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace tonvex {
 namespace {
 
-// A hot spot as a push button: its press action clicks it from the event loop, as a key press
-// would (the request's answer does not wait for the tone), its errors stopped there.
+// A hot spot as a push button, or as a radio button when it is one of several settings (a
+// screen reader then says which one is selected); its press (toggle) action clicks it from the
+// event loop, as a key press would (the request's answer does not wait for the tone), its errors
+// stopped there.
 class HotSpotAccessible : public QAccessibleWidget {
   public:
     explicit HotSpotAccessible(HotSpot* spot) : QAccessibleWidget(spot, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        return spot()->Checkable() ? QAccessible::RadioButton : QAccessible::Button;
+    }
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -60,6 +69,10 @@ class HotSpotAccessible : public QAccessibleWidget {
 
   private:
     HotSpot* spot() const { return static_cast<HotSpot*>(widget()); }
+    QString pressAction() const {
+        return spot()->Checkable() ? QAccessibleActionInterface::toggleAction()
+                                   : QAccessibleActionInterface::pressAction();
+    }
 };
 
 QAccessibleInterface* WindowsAccessibleFactory(const QString& className, QObject* object) {
@@ -84,6 +97,15 @@ void InstallAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void KeepAssistiveTechnologiesWelcome() {
+    const char* off = std::getenv("NO_AT_BRIDGE");
+    if (off != nullptr && std::strcmp(off, "1") == 0) {
+        return;
+    }
+    // Never replaces the user's own setting.
+    setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
 }
 
 }  // namespace tonvex

@@ -69,7 +69,7 @@ void HotSpot::focusOutEvent(QFocusEvent* event) {
 void HotSpot::paintEvent(QPaintEvent*) {
     if (FocusCueShown(*this)) {
         QPainter painter(this);
-        DrawFocusCue(painter, rect());
+        DrawFocusCue(painter, FocusCueRect(*this));
     }
 }
 

@@ -32,15 +32,22 @@ void frmMain::SetUpKeyboardAndNames() {
     // The frequency as its read-out shows it; the amplitude as the percentage it is.
     slidFreq_->SetValueText(
         [](std::int32_t v) { return FrequencyReadout(MapFrequency(v), QLocale()); });
+    // Screen readers speak the number a slider reports, not its text: the hertz, not the position.
+    slidFreq_->SetReportedValue([](std::int32_t v) { return double(MapFrequency(v)); });
     slidAmpl_->SetValueText([](std::int32_t v) {
         return QCoreApplication::translate("frmMain", "%1 %").arg(QLocale().toString(v));
     });
     imgSine_->setAccessibleName(QCoreApplication::translate("frmMain", "Sine"));
     imgSquare_->setAccessibleName(QCoreApplication::translate("frmMain", "Square"));
     imgLink_->setAccessibleName(QCoreApplication::translate("frmMain", "Home page"));
-    imgLink_->setAccessibleDescription(HomePageUrl());
+    imgLink_->setAccessibleDescription(
+        QCoreApplication::translate("frmMain", "Open %1 in the web browser").arg(HomePageUrl()));
     imgMinimize_->setAccessibleName(QCoreApplication::translate("frmMain", "Minimise"));
+    imgMinimize_->setAccessibleDescription(
+        QCoreApplication::translate("frmMain", "Minimise the window"));
     imgClose_->setAccessibleName(QCoreApplication::translate("frmMain", "Close"));
+    imgClose_->setAccessibleDescription(
+        QCoreApplication::translate("frmMain", "Stop the tone and close Tonvex"));
 
     imgSine_->SetCheckable(true);
     imgSquare_->SetCheckable(true);

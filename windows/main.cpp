@@ -20,11 +20,12 @@ int main(int argc, char** argv) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
-    if (tonvex::MissingDisplay()) {
+    tonvex::KeepAssistiveTechnologiesWelcome();
+    if (const auto missing = tonvex::MissingDisplay()) {
         // No display, so no QApplication: an application object for the message's language.
         const QCoreApplication messages(argc, argv);
         tonvex::InstallTranslations();
-        std::fprintf(stderr, "%s\n", tonvex::MissingDisplay()->c_str());
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
     tonvex::Application app(argc, argv);

@@ -67,8 +67,8 @@ pixel() {
     convert "$1" -format '%[pixel:p{'"$2,$3"'}]' info:
 }
 
-inverted() {
-    convert "$1" -crop "1x1+$2+$3" -negate -format '%[pixel:p{0,0}]' info:
+rgb() {
+    convert "$1" -format '%[fx:round(255*p{'"$2,$3"'}.r)],%[fx:round(255*p{'"$2,$3"'}.g)],%[fx:round(255*p{'"$2,$3"'}.b)]' info:
 }
 
 require_tools Xvfb openbox xdotool xwininfo import convert pulseaudio parec dbus-daemon dbus-send \
@@ -84,15 +84,18 @@ recording="$E2E_ARTIFACTS/sound.u8"
 start_x11_session
 start_sound_session
 start_accessibility_session
-# Qt's bridge otherwise waits for a screen reader to announce itself. The read-outs (and so the
-# value texts) in a locale that groups digits.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# No screen reader announces itself here: the program joins the accessibility bus on its own.
+# The read-outs (and so the value texts) in a locale that groups digits.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 unset LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC
 case $language in
     en)
         export LC_ALL=en_US.UTF-8
         frequency=Frequency amplitude=Amplitude sine=Sine square=Square home="Home page"
         minimise=Minimise close=Close f30_text="2,505 Hz" period_text="3.289 ms"
+        home_description="Open https?://[^']+ in the web browser"
+        minimise_description="Minimise the window"
+        close_description="Stop the tone and close Tonvex"
         ;;
     de)
         # The program alone: the harness's own tools (awk) read and write numbers with points.
@@ -102,6 +105,9 @@ case $language in
         tonvex=$E2E_ARTIFACTS/tonvex
         frequency=Frequenz amplitude=Amplitude sine=Sinus square=Rechteck home=Homepage
         minimise=Minimieren close=Schließen f30_text="2.505 Hz" period_text="3,289 ms"
+        home_description="https?://[^']+ im Webbrowser öffnen"
+        minimise_description="Das Fenster minimieren"
+        close_description="Den Ton beenden und Tonvex schließen"
         ;;
     *) fail "no language $language (en or de)" ;;
 esac
@@ -114,13 +120,14 @@ timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was no
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree.txt"
 cat "$E2E_ARTIFACTS/tree.txt" >&2
 expect_in_tree "^  role=frame name='Tonvex' "
-expect_in_tree "^    role=slider name='$frequency' value=10 min=1 max=100 step=1 description='304 Hz' states=.*focused"
+# The frequency slider's number is the hertz, as its read-out shows them.
+expect_in_tree "^    role=slider name='$frequency' value=304 min=4 max=22050 step=1 description='304 Hz' states=.*focused"
 expect_in_tree "^    role=slider name='$amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
-expect_in_tree "^    role=push button name='$sine' states=checked,.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='$square' states=enabled,focusable.* actions=Press"
-expect_in_tree "^    role=push button name='$home' description='https?://[^']+' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='$minimise' states=.*focusable.* actions=Press"
-expect_in_tree "^    role=push button name='$close' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=radio button name='$sine' states=checked,.*focusable.* actions=Toggle"
+expect_in_tree "^    role=radio button name='$square' states=enabled,focusable.* actions=Toggle"
+expect_in_tree "^    role=push button name='$home' description='$home_description' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$minimise' description='$minimise_description' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name='$close' description='$close_description' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=label name='304 Hz' "
 expect_in_tree "^    role=label name='$period_text' "
 # Every object a screen reader would present has a name, none an internal one.
@@ -133,14 +140,19 @@ step "the tree reads as expected (tree.txt)"
 
 # The client as a screen reader's user: the frequency slider's value, then the Square button.
 f30=$(frequency_at 30)
-"${client[@]}" set-value "$frequency" 30 | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
+"${client[@]}" set-value "$frequency" "$f30" | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
 grep -q "description='$f30_text'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not $f30_text"
 # The value text is what the frequency read-out shows.
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
 grep -q "role=label name='$f30_text'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
     fail "the read-out does not show $f30_text (tree-after-set.txt)"
+# Increase and Decrease: one step each way.
+"${client[@]}" action "$frequency" Increase >&2
+"${client[@]}" wait-value "$frequency" "$(frequency_at 31)"
+"${client[@]}" action "$frequency" Decrease >&2
+"${client[@]}" wait-value "$frequency" "$f30"
 hears set-value sine "$f30"
-"${client[@]}" action "$square" Press checked >&2
+"${client[@]}" action "$square" Toggle checked >&2
 "${client[@]}" wait "$sine" enabled
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-square.txt"
 if grep -q "name='$sine' states=checked" "$E2E_ARTIFACTS/tree-after-square.txt"; then
@@ -153,10 +165,11 @@ screenshot before-keys.png "$main" >/dev/null
 key Tab
 "${client[@]}" wait "$amplitude" focused
 screenshot after-tab.png "$main" >/dev/null
-# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue is the focused control's.
+# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue (a black frame with a white one
+# inside) is the focused control's.
 [ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 112 31)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 31)" ] ||
     fail "slidFreq's corner changed: a cue before any key was pressed (before-keys.png)"
-[ "$(inverted "$E2E_ARTIFACTS/before-keys.png" 112 54)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 54)" ] ||
+[ "$(rgb "$E2E_ARTIFACTS/after-tab.png" 112 54),$(rgb "$E2E_ARTIFACTS/after-tab.png" 113 55)" = 0,0,0,255,255,255 ] ||
     fail "no focus cue round slidAmpl after Tab (after-tab.png)"
 step "Tab: the amplitude slider has the focus and its cue"
 
@@ -166,8 +179,8 @@ hears amplitude-end square "$f30" 0.95 1.01
 key shift+Tab
 "${client[@]}" wait "$frequency" focused
 key Page_Down
-"${client[@]}" wait-value "$frequency" 20
 f20=$(frequency_at 20)
+"${client[@]}" wait-value "$frequency" "$f20"
 hears frequency-page-down square "$f20" 0.95 1.01
 key Tab Tab
 "${client[@]}" wait "$sine" focused

@@ -65,5 +65,38 @@ TEST(SliderKeySteps, RequestsRoundToEvenAndClamp) {
     }
 }
 
+TEST(SliderKeySteps, ReportedNumbersGoToTheNearestPosition) {
+    // Squares: 1, 4, 9, 16 ... for positions 1, 2, 3, 4 ...; flat where a report repeats.
+    const auto square = [](std::int32_t v) { return double(v) * v; };
+    const auto flat = [](std::int32_t v) { return v < 5 ? 10.0 : 20.0; };
+    const auto wide = [](std::int32_t v) { return double(v) * 2; };
+    struct Case {
+        double requested;
+        std::int32_t min, max;
+        std::function<double(std::int32_t)> report;
+        std::optional<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {9, 1, 10, square, 3},
+        {12, 1, 10, square, 3},
+        {13, 1, 10, square, 4},
+        // Half way between 9 and 16: the lower.
+        {12.5, 1, 10, square, 3},
+        {-5, 1, 10, square, 1},
+        {1e9, 1, 10, square, 10},
+        {10, 1, 9, flat, 1},
+        {15, 1, 9, flat, 4},
+        {16, 1, 9, flat, 5},
+        {1e9, kLowest, kHighest, wide, 500000000},
+        {-1e300, kLowest, kHighest, wide, kLowest},
+        {std::nan(""), 1, 10, square, std::nullopt},
+        {5, 3, 3, square, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PositionForReported(c.requested, c.min, c.max, c.report), c.expected)
+            << c.requested << " in " << c.min << ".." << c.max;
+    }
+}
+
 }  // namespace
 }  // namespace tonvex::slider

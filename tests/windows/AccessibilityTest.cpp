@@ -16,11 +16,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tonvex {
@@ -65,16 +67,17 @@ TEST(Accessibility, EveryControlHasARoleAndAName) {
         const char* name;
         const char* description;
     };
-    const std::string home = frmMain::HomePageUrl().toStdString();
+    const std::string linkDescription =
+        "Open " + frmMain::HomePageUrl().toStdString() + " in the web browser";
     const Case cases[] = {
         {&w, QAccessible::Window, "Tonvex", ""},
         {&w.slidFreq(), QAccessible::Slider, "Frequency", "304 Hz"},
         {&w.slidAmpl(), QAccessible::Slider, "Amplitude", "30 %"},
-        {&w.imgSine(), QAccessible::Button, "Sine", ""},
-        {&w.imgSquare(), QAccessible::Button, "Square", ""},
-        {&w.imgLink(), QAccessible::Button, "Home page", home.c_str()},
-        {&w.imgMinimize(), QAccessible::Button, "Minimise", ""},
-        {&w.imgClose(), QAccessible::Button, "Close", ""},
+        {&w.imgSine(), QAccessible::RadioButton, "Sine", ""},
+        {&w.imgSquare(), QAccessible::RadioButton, "Square", ""},
+        {&w.imgLink(), QAccessible::Button, "Home page", linkDescription.c_str()},
+        {&w.imgMinimize(), QAccessible::Button, "Minimise", "Minimise the window"},
+        {&w.imgClose(), QAccessible::Button, "Close", "Stop the tone and close Tonvex"},
         {&w.lblFreq(), QAccessible::StaticText, "304 Hz", ""},
         {&w.lblPeriod(), QAccessible::StaticText, "3.289 ms", ""},
         {&w.lblTitle(), QAccessible::StaticText, "Tonvex - Beta 1", ""},
@@ -107,38 +110,81 @@ TEST(Accessibility, EveryControlHasARoleAndAName) {
     }
 }
 
+// The value tip's label sends a name change whenever its text changes, the design text
+// included (at start and after every drag); the name it sends is the one it has.
+TEST(Accessibility, TheValueTipNeverCarriesItsDesignName) {
+    AccessibleWindow a;
+    frmMain& w = a.w();
+    auto names = [] {
+        ucSliderTip& tip = ucSliderTip::Shared();
+        auto* label = tip.findChild<QLabel*>();
+        EXPECT_NE(label, nullptr);
+        return std::pair{Text(tip, QAccessible::Name), Text(*label, QAccessible::Name)};
+    };
+    ucSliderTip::CloseShared();
+    EXPECT_EQ(names(), std::pair(std::string(), std::string()));
+    Press(w.slidAmpl(), {100, 6});
+    const std::string shown = std::to_string(w.slidAmpl().Value());
+    EXPECT_EQ(names(), std::pair(shown, shown));
+    Release(w.slidAmpl(), {100, 6});
+    ucSliderTip::CloseShared();
+    EXPECT_EQ(names(), std::pair(std::string(), std::string()));
+}
+
 TEST(Accessibility, SlidersTellAndTakeTheirValueAsKeyStepsDo) {
     AccessibleWindow a;
     frmMain& w = a.w();
     QAccessibleValueInterface* freq = Of(w.slidFreq()).valueInterface();
     ASSERT_NE(freq, nullptr);
-    EXPECT_EQ(freq->currentValue().toInt(), 10);
-    EXPECT_EQ(freq->minimumValue().toInt(), 1);
-    EXPECT_EQ(freq->maximumValue().toInt(), 100);
+    // Screen readers speak the number: the frequency's is the hertz, as the read-out shows it.
+    EXPECT_EQ(freq->currentValue().toInt(), 304);
+    EXPECT_EQ(freq->minimumValue().toInt(), MapFrequency(1));
+    EXPECT_EQ(freq->maximumValue().toInt(), 22050);
     EXPECT_EQ(freq->minimumStepSize().toInt(), 1);
     EXPECT_EQ(Text(w.slidFreq(), QAccessible::Value), "304 Hz");
 
+    // A set frequency goes to the nearest position.
     const std::size_t before = a.sound.blocks.size();
-    freq->setCurrentValue(44.4);
+    freq->setCurrentValue(MapFrequency(44) + 2);
     RunPosted();
     EXPECT_EQ(w.slidFreq().Value(), 44);
     EXPECT_EQ(w.Tone().Frequency(), MapFrequency(44));
     EXPECT_EQ(Text(w.slidFreq(), QAccessible::Value), w.lblFreq().text().toStdString());
     EXPECT_EQ(a.sound.blocks.size(), before + 1);
+    EXPECT_EQ(freq->currentValue().toInt(), MapFrequency(44));
+    freq->setCurrentValue(MapFrequency(45) - 2);
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 45);
+    // Increase and Decrease are one key step, the hertz included.
+    QAccessibleActionInterface* freqActions = Of(w.slidFreq()).actionInterface();
+    ASSERT_NE(freqActions, nullptr);
+    freqActions->doAction(QAccessibleActionInterface::increaseAction());
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 46);
+    freqActions->doAction(QAccessibleActionInterface::decreaseAction());
+    freqActions->doAction(QAccessibleActionInterface::decreaseAction());
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 44);
     // The amplitude applies at once, as its Click applies it.
     QAccessibleValueInterface* ampl = Of(w.slidAmpl()).valueInterface();
+    EXPECT_EQ(ampl->currentValue().toInt(), 30);
     ampl->setCurrentValue(100);
     RunPosted();
     EXPECT_EQ(*std::max_element(a.sound.blocks.back().begin(), a.sound.blocks.back().end()), 255);
     EXPECT_EQ(Text(w.slidAmpl(), QAccessible::Value), "100 %");
     // Out of range is clamped, as the keys clamp.
-    freq->setCurrentValue(5000);
+    freq->setCurrentValue(50000);
     RunPosted();
     EXPECT_EQ(w.slidFreq().Value(), 100);
+    freq->setCurrentValue(-3);
+    RunPosted();
+    EXPECT_EQ(w.slidFreq().Value(), 1);
+    freq->setCurrentValue(22050);
+    RunPosted();
     EXPECT_EQ(Text(w.slidFreq(), QAccessible::Value), "22,050 Hz");
 }
 
-TEST(Accessibility, HotSpotsArePushButtonsWhosePressClicks) {
+TEST(Accessibility, HotSpotsAreButtonsWhoseActionClicks) {
     AccessibleWindow a;
     frmMain& w = a.w();
     auto checked = [](HotSpot& spot) {
@@ -153,8 +199,8 @@ TEST(Accessibility, HotSpotsArePushButtonsWhosePressClicks) {
 
     QAccessibleActionInterface* square = Of(w.imgSquare()).actionInterface();
     ASSERT_NE(square, nullptr);
-    ASSERT_TRUE(square->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    square->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(square->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    square->doAction(QAccessibleActionInterface::toggleAction());
     RunPosted();
     EXPECT_TRUE(w.Tone().SquareWave());
     EXPECT_FALSE(checked(w.imgSine()));

@@ -233,15 +233,17 @@ TEST(frmMainKeyboard, SpaceAndReturnClickTheFocusedHotSpot) {
     EXPECT_EQ(k.sound.blocks.size(), 2u);
 }
 
-// Where the focused control's cue would be: its top-left pixel, inverted when shown.
-bool CueShownAround(frmMain& w, QWidget& control, const QImage& face) {
+// The focused control's cue: a black frame along its visible edge with a white one inside.
+bool CueShownAround(frmMain& w, QWidget& control) {
     const QImage now = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint corner = control.mapTo(&w, QPoint(0, 0));
-    const QRgb before = face.pixel(corner);
-    const QRgb inverted = qRgb(255 - qRed(before), 255 - qGreen(before), 255 - qBlue(before));
-    // The pixel beside the corner is a gap of the dotted line.
-    const QPoint gap = corner + QPoint(1, 0);
-    return now.pixel(corner) == inverted && now.pixel(gap) == face.pixel(gap);
+    const QPoint first = control.mapTo(&w, QPoint(0, 0));
+    // Square reaches past the window's bottom edge: its cue stays inside.
+    const QRect shown = QRect(first, control.size()).intersected(w.rect());
+    const QPoint last = shown.bottomRight();
+    const QPoint in(1, 1);
+    return now.pixel(first) == qRgb(0, 0, 0) && now.pixel(last) == qRgb(0, 0, 0) &&
+           now.pixel(first + in) == qRgb(255, 255, 255) &&
+           now.pixel(last - in) == qRgb(255, 255, 255);
 }
 
 TEST(frmMainKeyboard, TheFocusCueShowsOnlyAfterTheKeyboardIsUsed) {
@@ -258,15 +260,18 @@ TEST(frmMainKeyboard, TheFocusCueShowsOnlyAfterTheKeyboardIsUsed) {
     ASSERT_TRUE(w.slidFreq().hasFocus());
     EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), face);
 
+    // The first key press shows the cue on the control that has had the focus since the start.
+    k.Key(Qt::Key_Right);
+    EXPECT_TRUE(CueShownAround(w, w.slidFreq()));
     k.Key(Qt::Key_Tab);
     ASSERT_TRUE(w.slidAmpl().hasFocus());
-    EXPECT_TRUE(CueShownAround(w, w.slidAmpl(), face));
-    EXPECT_FALSE(CueShownAround(w, w.slidFreq(), face));
+    EXPECT_TRUE(CueShownAround(w, w.slidAmpl()));
+    EXPECT_FALSE(CueShownAround(w, w.slidFreq()));
     k.Key(Qt::Key_Tab);
     k.Key(Qt::Key_Tab);
     ASSERT_TRUE(w.imgSquare().hasFocus());
-    EXPECT_TRUE(CueShownAround(w, w.imgSquare(), face));
-    EXPECT_FALSE(CueShownAround(w, w.slidAmpl(), face));
+    EXPECT_TRUE(CueShownAround(w, w.imgSquare()));
+    EXPECT_FALSE(CueShownAround(w, w.slidAmpl()));
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program as a blind user meets it: the screen reader (Orca, braille off, its speech
+# through speech-dispatcher's dummy output module) runs on a private X server, sound server and
+# session bus with the AT-SPI registry before the program starts, as a desktop's would; xdotool's
+# keys walk the focus, step the sliders and choose the waveform, and every check reads what
+# Orca's debug log says it spoke (the log stays in $E2E_ARTIFACTS/orca-debug.log, the speech
+# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead.
+# Usage: orca-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-render
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=lib/session.sh
+source "$here/lib/session.sh"
+
+tonvex=${1:?usage: orca-e2e.sh TONVEX RENDER}
+render=${2:?usage: orca-e2e.sh TONVEX RENDER}
+title="Tonvex - Beta 1"
+timeout=${E2E_SPEECH_TIMEOUT:-60}
+
+fail() {
+    printf 'orca-e2e: FAIL: %s\n' "$*" >&2
+    exit 1
+}
+trap 'printf "orca-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
+step() { printf 'orca-e2e: %s\n' "$*" >&2; }
+
+require_tools Xvfb openbox xdotool pulseaudio parec dbus-daemon dbus-send orca \
+    /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_dummy || exit 1
+
+step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
+export E2E_ARTIFACTS
+mkdir -p "$E2E_ARTIFACTS"
+rm -f "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
+
+debug_log="$E2E_ARTIFACTS/orca-debug.log"
+# What Orca has spoken so far, one utterance a line.
+spoken() {
+    sed -En "s/^.*SPEECH OUTPUT: '(.*)'( ?\{.*\})?$/\1/p" "$debug_log" 2>/dev/null
+}
+# The number of utterances so far: the mark after which a key's speech is looked for.
+mark() {
+    spoken | wc -l
+}
+# says MARK WHAT PATTERN...: waits until, for every extended regular expression PATTERN, an
+# utterance after MARK matches it whole; WHAT names the step in messages and speech.txt.
+says() {
+    local from=$1 what=$2 deadline=$((SECONDS + timeout)) pattern missing
+    shift 2
+    while :; do
+        missing=
+        for pattern in "$@"; do
+            spoken | tail -n +"$((from + 1))" | grep -Eqx -- "$pattern" || {
+                missing=$pattern
+                break
+            }
+        done
+        [ -z "$missing" ] && break
+        ((SECONDS < deadline)) || {
+            spoken | tail -n +"$((from + 1))" >&2
+            tail -n 5 "$E2E_ARTIFACTS/orca.log" >&2
+            fail "$what: Orca did not say /$missing/ within ${timeout} s (orca-debug.log)"
+        }
+        sleep 0.1
+    done
+    local said
+    said=$(spoken | tail -n +"$((from + 1))" | sed 's/^/"/; s/$/"/' | paste -sd ' ')
+    printf '%s: %s\n' "$what" "$said" >>"$E2E_ARTIFACTS/speech.txt"
+    step "$what: $said"
+}
+key() {
+    xdotool key --clearmodifiers "$@"
+}
+# press WHAT KEY PATTERN...: the key, then the speech it brings.
+press() {
+    local what=$1 keys=$2 from
+    shift 2
+    from=$(mark)
+    key "$keys"
+    says "$from" "$what" "$@"
+}
+# The frequency for a frequency-slider position, as the program's read-out gives it.
+hertz_at() {
+    "$render" --position "$1" -o "$E2E_ARTIFACTS/expected.wav" | awk '{ gsub(/[^0-9]/, "", $1); print $1 }'
+}
+
+start_x11_session
+start_sound_session
+start_accessibility_session
+
+# Speech-dispatcher, started by Orca, with the dummy output module only; Orca's settings and
+# customisations in the private HOME. The debug log is written line by line, so each utterance
+# is there as soon as it is spoken.
+start_orca() {
+    # Speech-dispatcher reads its settings from here, whatever the caller's environment says.
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+    mkdir -p "$HOME/.config/speech-dispatcher" "$HOME/orca"
+    cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "pulse"
+CONF
+    cat >"$HOME/orca/orca-customizations.py" <<'PY'
+import orca.debug
+import orca.settings
+orca.debug.debugFile.reconfigure(line_buffering=True)
+orca.settings.enableBraille = False
+orca.settings.enableSpeech = True
+orca.settings.enableKeyEcho = False
+PY
+    orca --user-prefs="$HOME/orca" --debug-file="$debug_log" \
+        --disable=braille >"$E2E_ARTIFACTS/orca.log" 2>&1 &
+    register_pid $! orca
+    says 0 orca-started "Screen reader on\."
+}
+start_tonvex() {
+    start_program_session "$tonvex" "$E2E_ARTIFACTS/sound.u8"
+    pid=$E2E_PROGRAM_PID
+    main=$(wait_for_window "$title" 60)
+    timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was not activated"
+}
+
+# The program finds the screen reader whether it runs first or not; the read-outs without digit
+# groups, as Orca speaks the numbers.
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export LC_ALL=C.UTF-8
+if [ "${E2E_ORCA_LATER:-0}" = 1 ]; then
+    start_tonvex
+    start_orca
+    press tab-amplitude Tab "Amplitude slider 30\." "30 %"
+    press shift-tab-frequency shift+Tab "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+else
+    start_orca
+    from=$(mark)
+    start_tonvex
+    says "$from" focus "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+fi
+
+# Each step speaks the frequency in hertz, as the read-out shows it, not the position.
+press right Right "$(hertz_at 11)"
+press page-up Page_Up "$(hertz_at 21)"
+press end End "$(hertz_at 100)"
+press home Home "$(hertz_at 1)"
+# A drag of the thumb (position 1, at the rail's left end) to the right: the value tip shows and
+# goes; Orca follows the focused slider's value.
+read -r main_x main_y _ <<<"$(window_geometry "$main")"
+from=$(mark)
+xdotool mousemove --sync $((main_x + 115)) $((main_y + 37)) mousedown 1
+for dx in 5 10 15 20; do
+    xdotool mousemove --sync $((main_x + 115 + dx)) $((main_y + 37))
+done
+xdotool mouseup 1
+says "$from" drag "[0-9]+"
+press tab-amplitude Tab "Amplitude slider 30\." "30 %"
+press amplitude-up Up "31"
+press tab-sine Tab "Sine\." "selected radio button"
+press tab-square Tab "Square\." "not selected radio button"
+press square-space space "selected"
+press shift-tab-sine shift+Tab "Sine\." "not selected radio button"
+press tab-square Tab "Square\." "selected radio button"
+press tab-home Tab "Home page push button\." "Open https?://[^ ]+ in the web browser\."
+press tab-minimise Tab "Minimise push button\." "Minimise the window\."
+press tab-close Tab "Close push button\." "Stop the tone and close Tonvex\."
+
+# No design name (the controls' and windows' code names) in anything Orca was told.
+if grep -Ew "lblTip|lblFreq|lblPeriod|lblTitle|slidFreq|slidAmpl|img[A-Z][a-z]+|frm[A-Z][a-z]+" \
+    "$debug_log" >&2; then
+    fail "a design name in orca-debug.log"
+fi
+grep -q "SPEECH DISPATCHER: Speaking" "$debug_log" || fail "Orca spoke through no speech-dispatcher"
+key Return
+timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after Return on Close"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status (tonvex.log)"
+step PASS
