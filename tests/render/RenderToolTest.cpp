@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sndfile.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -78,22 +78,34 @@ class RenderTool : public testing::Test {
 
         const fs::path outFile = folder_ / "stdout";
         const fs::path errFile = folder_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo ? stdoutTo : outFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        // Opened here, so that a run as another user needs no way to the build folder.
+        const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
+        const int out = open(stdoutTo ? stdoutTo : outFile.c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         // Relative output names land in the test's own folder.
-        posix_spawn_file_actions_addchdir_np(&actions, (folder_ / "out").c_str());
-        pid_t pid = 0;
+        const std::string workFolder = (folder_ / "out").string();
+        const bool dropRoot = asNobody_ && geteuid() == 0;
         ToolRun run;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // Only system calls between fork and exec.
+            if (dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workFolder.c_str()) != 0 ||
+                (dropRoot &&
+                 (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))) {
+                _exit(127);
+            }
+            fexecve(program, argv.data(), envp.data());
+            _exit(127);
+        }
+        if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
-        posix_spawn_file_actions_destroy(&actions);
+        close(program);
+        close(out);
+        close(err);
         run.out = ReadText(outFile);
         run.err = ReadText(errFile);
         return run;
@@ -109,7 +121,10 @@ class RenderTool : public testing::Test {
         return names;
     }
 
+    static constexpr uid_t kNobody = 65534;
     fs::path folder_;
+    // Runs the tool as an unprivileged user when the test runs as root.
+    bool asNobody_ = false;
 };
 
 // The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
@@ -315,6 +330,46 @@ TEST_F(RenderTool, ReplacingAFileKeepsItsModeOwnerLinksAndName) {
                                          "target.wav",      binaryName};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+}
+
+// As the shell's ">": a file the user may not write is refused though its folder is writable,
+// and a file with other hard links is refused rather than parted from them. Both keep their
+// content, and no temporary file is left.
+TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
+    asNobody_ = true;
+    fs::permissions(Out(""), fs::perms::all);
+    { std::ofstream(Out("read-only.wav")) << "old"; }
+    ASSERT_EQ(chmod(Out("read-only.wav").c_str(), 0444), 0);
+    { std::ofstream(Out("linked.wav")) << "old"; }
+    fs::create_hard_link(Out("linked.wav"), Out("other-name.wav"));
+    ASSERT_EQ(chmod(Out("linked.wav").c_str(), 0666), 0);
+    fs::create_symlink("linked.wav", Out("to-linked.wav"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"read-only.wav", "Permission denied"},
+        {"linked.wav", "hard links"},
+        {"to-linked.wav", "hard links"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const ToolRun run = Render({"-o", name});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_EQ(ReadText(Out("read-only.wav")), "old");
+    EXPECT_EQ(ReadText(Out("other-name.wav")), "old");
+    EXPECT_EQ(fs::hard_link_count(Out("linked.wav")), 2u);
+    auto names = OutFolder();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"linked.wav", "other-name.wav", "read-only.wav",
+                                               "to-linked.wav"}));
+    // Root may write what it could open, as with ">".
+    asNobody_ = false;
+    if (geteuid() == 0) {
+        EXPECT_EQ(Render({"-o", "read-only.wav"}).status, 0);
+        EXPECT_EQ(fs::status(Out("read-only.wav")).permissions() & fs::perms::mask,
+                  fs::perms(0444));
+    }
 }
 
 // The read-out line that cannot be written is a failure, though the file is there.
