@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "render/RenderModes.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include <QLocale>
 
@@ -16,11 +19,19 @@ namespace tonvex {
 namespace {
 
 constexpr int kFailed = 1;
+constexpr int kNotWritten = 2;
 constexpr double kSampleRate = 44100.0;
 
-int Failed(const char* problem) {
+int Failed(const char* problem, int status = kFailed) {
     std::fprintf(stderr, "tonvex-render: %s\n", problem);
-    return kFailed;
+    return status;
+}
+
+// A result that did not reach standard output whole (a full disk, a closed descriptor).
+int NotWritten(const char* what) {
+    const std::string problem =
+        std::string("writing ") + what + " to standard output failed: " + std::strerror(errno);
+    return Failed(problem.c_str(), kNotWritten);
 }
 
 }  // namespace
@@ -39,7 +50,7 @@ int PrintToneTable(const RenderOptions& options) {
             text += ToneTableLine(row, options.SquareWave) + '\n';
         }
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            return Failed("writing the table to standard output failed");
+            return NotWritten("the table");
         }
     } catch (const std::exception& error) {
         return Failed(error.what());
@@ -61,7 +72,9 @@ int PlayToneUntilEnded(const RenderOptions& options) {
                     qUtf8Printable(FrequencyReadout(options.Frequency, locale)),
                     qUtf8Printable(PeriodReadout(options.Frequency, locale)),
                     options.sampleTotal ? "the time is up" : "Ctrl+C");
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0) {
+            return NotWritten("the read-out line");
+        }
         PlayTone(block, duration);
     } catch (const std::exception& error) {
         return Failed(error.what());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/StandardStreams.h"
 #include "windows/Accessibility.h"
 #include "windows/Application.h"
 #include "windows/CommandLine.h"
@@ -13,6 +14,7 @@
 // Beyond --help and --version, which are answered before any display is opened, the command
 // line goes to Qt alone; what Qt leaves is ignored.
 int main(int argc, char** argv) {
+    tonvex::OpenClosedStandardStreams();
     if (const auto status = tonvex::AnswerCommandLine(argc, argv)) {
         return *status;
     }

@@ -80,8 +80,11 @@ class RenderTool : public testing::Test {
         const fs::path errFile = folder_ / "stderr";
         // Opened here, so that a run as another user needs no way to the build folder.
         const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
-        const int out = open(stdoutTo ? stdoutTo : outFile.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // An empty stdoutTo: standard output closed.
+        const bool closedOut = stdoutTo != nullptr && *stdoutTo == '\0';
+        const int out = closedOut ? -1
+                                  : open(stdoutTo ? stdoutTo : outFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         // Relative output names land in the test's own folder.
         const std::string workFolder = (folder_ / "out").string();
@@ -90,7 +93,8 @@ class RenderTool : public testing::Test {
         const pid_t pid = fork();
         if (pid == 0) {
             // Only system calls between fork and exec.
-            if (dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(workFolder.c_str()) != 0 ||
+            if ((closedOut ? close(1) : dup2(out, 1)) < 0 || dup2(err, 2) < 0 ||
+                chdir(workFolder.c_str()) != 0 ||
                 (dropRoot &&
                  (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))) {
                 _exit(127);
@@ -104,7 +108,9 @@ class RenderTool : public testing::Test {
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         close(program);
-        close(out);
+        if (out >= 0) {
+            close(out);
+        }
         close(err);
         run.out = ReadText(outFile);
         run.err = ReadText(errFile);
@@ -372,11 +378,33 @@ TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
     }
 }
 
-// The read-out line that cannot be written is a failure, though the file is there.
-TEST_F(RenderTool, AFailedReadoutLineIsAFailure) {
-    const ToolRun run = Render({"-o", "a.wav"}, "C", "/dev/full");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("read-out line"), std::string::npos) << run.err;
+// A result that cannot be written, to a full disk or a closed standard output, is a failure with
+// one line (the WAV itself is there): nothing else takes the closed descriptor's place, and
+// nothing plays.
+TEST_F(RenderTool, AResultThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* stdoutTo;  // "": closed
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"-o", "a.wav"}, "/dev/full", "read-out line"},
+        {{"-o", "a.wav"}, "", "read-out line"},
+        {{"--table"}, "/dev/full", "No space left"},
+        {{"--table"}, "", "Bad file descriptor"},
+        {{"--table", "--position", "5"}, "", "the table"},
+        {{"--play", "--seconds", "1"}, "", "read-out line"},
+        {{"--version"}, "/dev/full", "standard output"},
+        {{"--help"}, "", "standard output"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Render(c.arguments, "C", c.stdoutTo);
+        const std::string shown = c.arguments.front() + (*c.stdoutTo ? " >full" : " >&-");
+        EXPECT_EQ(run.status, 2) << shown << ": " << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << shown << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
+    }
+    EXPECT_EQ(ReadWav(Out("a.wav")), SynthesizeWave(304, MapAmplitude(30), false, 1.0f));
 }
 
 }  // namespace
