@@ -64,6 +64,7 @@ class RenderTool : public testing::Test {
         }
         argv.push_back(nullptr);
         std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
+        env.insert(env.end(), extraEnvironment_.begin(), extraEnvironment_.end());
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry = *e;
             if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
@@ -131,6 +132,8 @@ class RenderTool : public testing::Test {
     fs::path folder_;
     // Runs the tool as an unprivileged user when the test runs as root.
     bool asNobody_ = false;
+    // Put before the test's own environment, so these win.
+    std::vector<std::string> extraEnvironment_;
 };
 
 // The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
@@ -376,6 +379,18 @@ TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
         EXPECT_EQ(fs::status(Out("read-only.wav")).permissions() & fs::perms::mask,
                   fs::perms(0444));
     }
+}
+
+// No sound device answers: one line of ours, none of the sound libraries' own.
+TEST_F(RenderTool, NoSoundDeviceIsOneLineOfOurs) {
+    // An empty alsa-lib configuration: no device, whatever the machine has.
+    { std::ofstream(folder_ / "empty.conf") << "\n"; }
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=alsa",
+                         "ALSA_CONFIG_PATH=" + (folder_ / "empty.conf").string()};
+    const ToolRun run = Render({"--play", "--seconds", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("tonvex-render: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
 // A result that cannot be written, to a full disk or a closed standard output, is a failure with
