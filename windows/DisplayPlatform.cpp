@@ -19,7 +19,9 @@ std::optional<std::string> PlatformOverride(const char* qtQpaPlatform, const cha
     if (!wayland) {
         return std::nullopt;
     }
-    return std::string("xcb;wayland");
+    // Only X11: without an X server it says so in one line. Qt's Wayland plugin is not a
+    // dependency, and falling through to it aborted where it was missing.
+    return std::string("xcb");
 }
 
 void PreferX11OnWayland() {
@@ -40,13 +42,18 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
         return std::nullopt;
     }
     const bool named = display != nullptr && *display != '\0';
+    const bool wayland = waylandDisplay != nullptr && *waylandDisplay != '\0';
     if (named && canOpenX(display)) {
         return std::nullopt;
     }
     // Qt goes on to Wayland when that comes next in its list and a compositor is named.
-    if (platforms.find(";wayland") != std::string_view::npos && waylandDisplay != nullptr &&
-        *waylandDisplay != '\0') {
+    if (platforms.find(";wayland") != std::string_view::npos && wayland) {
         return std::nullopt;
+    }
+    if (!named && wayland) {
+        return std::string(
+            "tonvex: needs a graphical session with an X display: this Wayland session has "
+            "none (DISPLAY is not set; Xwayland provides one)");
     }
     if (!named) {
         return std::string(

@@ -17,9 +17,9 @@ struct Case {
 
 TEST(DisplayPlatform, WaylandSessionsAskForX11UnlessTheUserChose) {
     const Case cases[] = {
-        {nullptr, "wayland", "wayland-0", "xcb;wayland"},
-        {nullptr, nullptr, "wayland-0", "xcb;wayland"},
-        {"", "wayland", nullptr, "xcb;wayland"},
+        {nullptr, "wayland", "wayland-0", "xcb"},
+        {nullptr, nullptr, "wayland-0", "xcb"},
+        {"", "wayland", nullptr, "xcb"},
         {"wayland", "wayland", "wayland-0", std::nullopt},
         {"offscreen", "wayland", "wayland-0", std::nullopt},
         {nullptr, "x11", nullptr, std::nullopt},
@@ -52,6 +52,7 @@ TEST(DisplayPlatform, MissingDisplayNamesTheDisplayThatCouldNotBeOpened) {
         {"xcb;wayland", ":99", nullptr, "cannot open the X display \":99\""},
         {"xcb;wayland", ":99", "wayland-0", nullptr},
         {"xcb", ":99", "wayland-0", "cannot open the X display \":99\""},
+        {"xcb", nullptr, "wayland-0", "this Wayland session has none"},
         {"offscreen", nullptr, nullptr, nullptr},
         {"wayland", nullptr, "wayland-0", nullptr},
     };
@@ -67,7 +68,7 @@ TEST(DisplayPlatform, MissingDisplayNamesTheDisplayThatCouldNotBeOpened) {
             continue;
         }
         ASSERT_TRUE(missing.has_value()) << shown;
-        EXPECT_EQ(missing->rfind("tonvex: needs a graphical session: ", 0), 0u) << *missing;
+        EXPECT_EQ(missing->rfind("tonvex: needs a graphical session", 0), 0u) << *missing;
         EXPECT_NE(missing->find(c.problem), std::string::npos) << *missing;
     }
 }

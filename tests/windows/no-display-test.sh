@@ -7,7 +7,11 @@ set -uo pipefail
 
 tonvex=${1:?usage: no-display-test.sh TONVEX}
 failed=0
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 
 # check DESCRIPTION EXPECTED-TEXT ENV-ARGUMENTS...
 check() {
@@ -35,5 +39,8 @@ check "DISPLAY unset" "DISPLAY is not set"
 check "DISPLAY pointing at nothing" "cannot open the X display \":$n\"" DISPLAY=":$n"
 check "DISPLAY garbage" "cannot open the X display \"not a display\"" DISPLAY="not a display"
 check "X platform asked for by name" "cannot open the X display \":$n\"" DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+# A Wayland desktop without Xwayland: no compositor needs to answer for the program to say so.
+check "Wayland session without an X display" "this Wayland session has none" \
+    WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
 [ "$failed" -eq 0 ] && printf 'no-display-test: PASS\n' >&2
 exit "$failed"
