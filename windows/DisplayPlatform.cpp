@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace tonvex {
@@ -72,6 +73,58 @@ std::optional<std::string> MissingDisplay() {
                               xcb_disconnect(connection);
                               return opened;
                           });
+}
+
+}  // namespace tonvex
+
+namespace tonvex {
+
+std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth) {
+    const bool directColours =
+        visualClass == XCB_VISUAL_CLASS_TRUE_COLOR || visualClass == XCB_VISUAL_CLASS_DIRECT_COLOR;
+    // Qt's X11 back end paints into images of 15 bits per pixel or more, with no colour map.
+    if (directColours && depth >= 15) {
+        return std::nullopt;
+    }
+    return "its screen has " + std::to_string(depth) + "-bit " +
+           (directColours ? std::string("colour") : std::string("colour-mapped")) +
+           " pixels; it needs 15-bit colour or more";
+}
+
+std::optional<std::string> UndrawableDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view platforms = platform != nullptr && *platform != '\0' ? platform : "xcb";
+    if (platforms.substr(0, platforms.find(';')) != "xcb") {
+        return std::nullopt;
+    }
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    std::optional<std::string> problem;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+            xcb_screen_next(&screens);
+        }
+        if (screens.rem > 0) {
+            const xcb_screen_t* screen = screens.data;
+            for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+                 xcb_depth_next(&depths)) {
+                for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                     xcb_visualtype_next(&visuals)) {
+                    if (visuals.data->visual_id == screen->root_visual) {
+                        problem = UndrawableVisual(visuals.data->_class, depths.data->depth);
+                    }
+                }
+            }
+        }
+    }
+    xcb_disconnect(connection);
+    if (!problem) {
+        return std::nullopt;
+    }
+    const char* display = std::getenv("DISPLAY");
+    return "tonvex: cannot draw on the X display \"" + std::string(display ? display : "") +
+           "\": " + *problem;
 }
 
 }  // namespace tonvex

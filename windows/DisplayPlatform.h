@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,5 +30,14 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
 
 // MissingDisplay for this process, trying the X display for real.
 std::optional<std::string> MissingDisplay();
+
+// Why Qt could not draw on an X screen whose root window has this visual (a colour map of 8
+// bits, say, where every window would stay black), as the end of a sentence, or nothing when it
+// can. `visualClass` is the core protocol's (XCB_VISUAL_CLASS_TRUE_COLOR, ...).
+std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth);
+
+// UndrawableVisual for the X display this process opens, as one line for stderr; nothing when
+// it can be drawn on or the platform is not X11.
+std::optional<std::string> UndrawableDisplay();
 
 }  // namespace tonvex

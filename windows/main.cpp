@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return EXIT_FAILURE;
     }
+    if (const auto undrawable = tonvex::UndrawableDisplay()) {
+        std::fprintf(stderr, "%s\n", undrawable->c_str());
+        return EXIT_FAILURE;
+    }
     tonvex::Application app(argc, argv);
     tonvex::ReportIgnoredArguments(argc, argv);
     tonvex::InstallAccessibility();
