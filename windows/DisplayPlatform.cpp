@@ -34,9 +34,9 @@ void PreferX11OnWayland() {
     }
 }
 
-std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char* display,
-                                          const char* waylandDisplay,
-                                          bool (*canOpenX)(const char* display)) {
+std::optional<std::string> MissingDisplay(
+    const char* qtQpaPlatform, const char* display, const char* waylandDisplay,
+    const std::function<bool(const char* display)>& canOpenX) {
     const std::string_view platforms =
         qtQpaPlatform != nullptr && *qtQpaPlatform != '\0' ? qtQpaPlatform : "xcb";
     if (platforms.substr(0, platforms.find(';')) != "xcb") {
@@ -65,20 +65,6 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
            std::string(display) + "\"";
 }
 
-std::optional<std::string> MissingDisplay() {
-    return MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                          std::getenv("WAYLAND_DISPLAY"), [](const char* display) {
-                              xcb_connection_t* connection = xcb_connect(display, nullptr);
-                              const bool opened = xcb_connection_has_error(connection) == 0;
-                              xcb_disconnect(connection);
-                              return opened;
-                          });
-}
-
-}  // namespace tonvex
-
-namespace tonvex {
-
 std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth) {
     const bool directColours =
         visualClass == XCB_VISUAL_CLASS_TRUE_COLOR || visualClass == XCB_VISUAL_CLASS_DIRECT_COLOR;
@@ -91,40 +77,54 @@ std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8
            " pixels; it needs 15-bit colour or more";
 }
 
-std::optional<std::string> UndrawableDisplay() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view platforms = platform != nullptr && *platform != '\0' ? platform : "xcb";
-    if (platforms.substr(0, platforms.find(';')) != "xcb") {
+namespace {
+
+// UndrawableVisual for the root window of the connection's own screen.
+std::optional<std::string> UndrawableScreen(xcb_connection_t* connection, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
         return std::nullopt;
     }
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    std::optional<std::string> problem;
-    if (xcb_connection_has_error(connection) == 0) {
-        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
-            xcb_screen_next(&screens);
-        }
-        if (screens.rem > 0) {
-            const xcb_screen_t* screen = screens.data;
-            for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
-                 xcb_depth_next(&depths)) {
-                for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
-                     xcb_visualtype_next(&visuals)) {
-                    if (visuals.data->visual_id == screen->root_visual) {
-                        problem = UndrawableVisual(visuals.data->_class, depths.data->depth);
-                    }
-                }
+    const xcb_screen_t* screen = screens.data;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual) {
+                return UndrawableVisual(visuals.data->_class, depths.data->depth);
             }
         }
     }
-    xcb_disconnect(connection);
-    if (!problem) {
-        return std::nullopt;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> DisplayProblem() {
+    std::optional<std::string> undrawable;
+    const auto missing =
+        MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                       std::getenv("WAYLAND_DISPLAY"), [&undrawable](const char* display) {
+                           int screenNumber = 0;
+                           xcb_connection_t* connection = xcb_connect(display, &screenNumber);
+                           const bool opened = xcb_connection_has_error(connection) == 0;
+                           if (opened) {
+                               undrawable = UndrawableScreen(connection, screenNumber);
+                           }
+                           xcb_disconnect(connection);
+                           return opened;
+                       });
+    if (missing) {
+        return missing;
     }
-    const char* display = std::getenv("DISPLAY");
-    return "tonvex: cannot draw on the X display \"" + std::string(display ? display : "") +
-           "\": " + *problem;
+    if (undrawable) {
+        return "tonvex: cannot draw on the X display \"" + std::string(std::getenv("DISPLAY")) +
+               "\": " + *undrawable;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tonvex

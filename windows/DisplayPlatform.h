@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,18 +27,16 @@ void PreferX11OnWayland();
 // Arguments are the environment's values after PreferX11OnWayland (nullptr when unset).
 std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char* display,
                                           const char* waylandDisplay,
-                                          bool (*canOpenX)(const char* display));
-
-// MissingDisplay for this process, trying the X display for real.
-std::optional<std::string> MissingDisplay();
+                                          const std::function<bool(const char* display)>& canOpenX);
 
 // Why Qt could not draw on an X screen whose root window has this visual (a colour map of 8
 // bits, say, where every window would stay black), as the end of a sentence, or nothing when it
 // can. `visualClass` is the core protocol's (XCB_VISUAL_CLASS_TRUE_COLOR, ...).
 std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth);
 
-// UndrawableVisual for the X display this process opens, as one line for stderr; nothing when
-// it can be drawn on or the platform is not X11.
-std::optional<std::string> UndrawableDisplay();
+// MissingDisplay for this process, trying the X display for real, then UndrawableVisual for
+// its screen through the same connection (a bare X server resets when its last client leaves,
+// and refuses a second one meanwhile). One line for stderr, or nothing.
+std::optional<std::string> DisplayProblem();
 
 }  // namespace tonvex

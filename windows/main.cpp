@@ -19,12 +19,8 @@ int main(int argc, char** argv) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
-    if (const auto missing = tonvex::MissingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing->c_str());
-        return EXIT_FAILURE;
-    }
-    if (const auto undrawable = tonvex::UndrawableDisplay()) {
-        std::fprintf(stderr, "%s\n", undrawable->c_str());
+    if (const auto problem = tonvex::DisplayProblem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return EXIT_FAILURE;
     }
     tonvex::Application app(argc, argv);
