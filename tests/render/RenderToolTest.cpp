@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <sndfile.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,19 @@ class RenderTool : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
+    // The test's environment in the given locale, extraEnvironment_ first so that it wins.
+    std::vector<std::string> Environment(const char* locale) const {
+        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
+        env.insert(env.end(), extraEnvironment_.begin(), extraEnvironment_.end());
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
+                env.push_back(entry);
+            }
+        }
+        return env;
+    }
+
     // stdoutTo: where standard output goes instead of a file the test reads (out stays empty).
     ToolRun Render(const std::vector<std::string>& arguments, const char* locale = "C",
                    const char* stdoutTo = nullptr) const {
@@ -63,14 +78,7 @@ class RenderTool : public testing::Test {
             argv.push_back(w.data());
         }
         argv.push_back(nullptr);
-        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
-        env.insert(env.end(), extraEnvironment_.begin(), extraEnvironment_.end());
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
-                env.push_back(entry);
-            }
-        }
+        std::vector<std::string> env = Environment(locale);
         std::vector<char*> envp;
         for (auto& e : env) {
             envp.push_back(e.data());
@@ -391,6 +399,71 @@ TEST_F(RenderTool, NoSoundDeviceIsOneLineOfOurs) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("tonvex-render: ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// --play ends with its fade on SIGINT, SIGTERM and SIGHUP; any other signal does what it does
+// to any program (SIGUSR1 ends it), whatever the player uses inside.
+TEST_F(RenderTool, PlayingEndsOnSignalsAsAnyProgramDoes) {
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string()};
+    std::vector<std::string> env = Environment("C");
+    std::vector<char*> envp;
+    for (auto& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = TONVEX_RENDER_PATH;
+    std::string play = "--play";
+    char* argv[] = {program.data(), play.data(), nullptr};
+    struct Case {
+        int signal;
+        bool endsWithStatusZero;  // else killed by the signal
+    };
+    for (const Case c : {Case{SIGTERM, true}, Case{SIGUSR1, false}}) {
+        fs::remove(folder_ / "disk.u8");
+        int lines[2];
+        ASSERT_EQ(pipe2(lines, O_CLOEXEC), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (dup2(lines[1], 1) >= 0) {
+                execve(argv[0], argv, envp.data());
+            }
+            _exit(127);
+        }
+        close(lines[1]);
+        // Playing once the read-out line is out (generous bound: a hang, not a slow start).
+        pollfd out{lines[0], POLLIN, 0};
+        char first = 0;
+        const bool started = poll(&out, 1, 30000) == 1 && read(lines[0], &first, 1) == 1;
+        close(lines[0]);
+        EXPECT_TRUE(started) << strsignal(c.signal);
+        // The device consuming samples: the signals are taken care of from then on.
+        const fs::path disk = folder_ / "disk.u8";
+        for (int i = 0; i < 3000 && !(fs::exists(disk) && fs::file_size(disk) > 0); ++i) {
+            usleep(10000);
+        }
+        EXPECT_GT(fs::file_size(disk), 0u);
+        kill(pid, c.signal);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 3000 && ended == 0; ++i) {
+            ended = waitpid(pid, &status, WNOHANG);
+            if (ended == 0) {
+                usleep(10000);
+            }
+        }
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << strsignal(c.signal) << " did not end it";
+            continue;
+        }
+        if (c.endsWithStatusZero) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(c.signal);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << strsignal(c.signal);
+        }
+    }
 }
 
 // A result that cannot be written, to a full disk or a closed standard output, is a failure with
