@@ -6,12 +6,13 @@
 # desktop binds no key) brings the main window (its time printed, not judged); one main window, centred; a press on
 # each slider track shows the value tip where the tip rule puts it for the real screen places
 # of the slider and the thumb, in several fresh launches and after the window was moved from
-# outside, without taking activation; fast and slow title drags keep the grabbed point under
+# outside, without taking activation or asking for attention, off the taskbar once; fast and slow title drags keep the grabbed point under
 # the pointer; minimise iconifies and the tone goes on; close ends with status 0 and silence.
 #
 # Usage: desktop-matrix.sh [--launches N] [--tonvex PATH] [--analyzer PATH] (--all | DESKTOP...)
-#   DESKTOP: openbox metacity xfwm4 kwin weston weston-x11 (weston: its headless back end with
-#   Xwayland; weston-x11: weston nested in Xvfb, which gives it a seat for pointer input).
+#   DESKTOP: openbox metacity xfwm4 mutter kwin weston weston-x11 (mutter: as an X11 window
+#   manager; weston: its headless back end with Xwayland; weston-x11: weston nested in Xvfb,
+#   which gives it a seat for pointer input).
 #   --all runs every desktop and installs what is missing (scripts/install-deps desktops).
 # Prints one table row per desktop and writes the table to $E2E_ARTIFACTS/matrix.md. Exits 1
 # when a check fails that the desktop is expected to pass (see expected_differences).
@@ -22,7 +23,7 @@ root=$(cd "$here/../.." && pwd)
 launches=3
 tonvex="$root/build/release/tonvex"
 analyze="$root/build/release/instruments/tonvex-tone-analyze"
-all_desktops=(openbox metacity xfwm4 kwin weston weston-x11)
+all_desktops=(openbox metacity xfwm4 mutter kwin weston weston-x11)
 desktops=()
 one=""
 while [ $# -gt 0 ]; do
@@ -32,7 +33,7 @@ while [ $# -gt 0 ]; do
         --analyzer) analyze=$2; shift 2 ;;
         --all) desktops=("${all_desktops[@]}"); shift ;;
         --one) one=$2; shift 2 ;;
-        -h | --help) sed -n '3,19p' "$0"; exit 0 ;;
+        -h | --help) sed -n '3,18p' "$0"; exit 0 ;;
         *) desktops+=("$1"); shift ;;
     esac
 done
@@ -124,6 +125,8 @@ run_one() {
             return 1
         fi
         read -r tx ty tw th < <(settled_geometry "$tip")
+        # Its state as the window manager set it on the map (read by the caller).
+        printf '%s\n' "$(net_wm_state "$tip")" >>"$E2E_ARTIFACTS/tip-states.txt"
         # The thumb as drawn: the first dark column (its outline) in the slider's middle row.
         shot="$E2E_ARTIFACTS/tip-press.png"
         import -silent -window "$main" "$shot"
@@ -197,6 +200,7 @@ run_one() {
     local pointer=1
     [ "$desktop" = weston ] && pointer=0
 
+    : >"$E2E_ARTIFACTS/tip-states.txt"
     local launch tip_ok=0 tip_total=0 tip_note="" activation_note="" close_note="" centred_note=""
     local close_times=""
     local main_note="" splash_note=""
@@ -354,6 +358,18 @@ run_one() {
             record tip-place FAIL "$tip_ok of $tip_total right; $tip_note"
         fi
         if [ -z "$activation_note" ]; then record activation ok; else record activation FAIL "$activation_note"; fi
+        # Mapped without focus, the tip must not ask for attention, and is off the taskbar once.
+        local tip_states
+        tip_states=$(awk '/_NET_WM_STATE_DEMANDS_ATTENTION/ { a++ }
+                          { n = gsub(/_NET_WM_STATE_SKIP_TASKBAR/, "&"); if (n != 1) s++ }
+                          END { if (a) printf "demands attention %d of %d times; ", a, NR;
+                                if (s) printf "skip-taskbar not listed once %d of %d times", s, NR }' \
+                         "$E2E_ARTIFACTS/tip-states.txt")
+        if [ -z "$tip_states" ]; then
+            record tip-state ok "$(sort -u "$E2E_ARTIFACTS/tip-states.txt" | head -1 | sed 's/.*= //')"
+        else
+            record tip-state FAIL "$tip_states"
+        fi
     else
         record tip-place n/a "no seat: Xwayland here has no pointer device to take XTest input"
     fi
@@ -365,7 +381,7 @@ if [ -n "$one" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
-[ ${#desktops[@]} -gt 0 ] || { sed -n '3,19p' "$0"; exit 2; }
+[ ${#desktops[@]} -gt 0 ] || { sed -n '3,18p' "$0"; exit 2; }
 if [ "${desktops[*]}" = "${all_desktops[*]}" ]; then
     "$root/scripts/install-deps" desktops
 fi
@@ -373,7 +389,8 @@ fi
 export E2E_ARTIFACTS
 base=$E2E_ARTIFACTS
 mkdir -p "$base"
-checks=(splash above close-request centred main tip-place tip-after-move activation title-drag minimise close)
+checks=(splash above close-request centred main tip-place tip-after-move activation tip-state title-drag
+        minimise close)
 table="$base/matrix.md"
 {
     printf '| desktop |'
