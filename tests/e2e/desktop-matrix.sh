@@ -41,8 +41,9 @@ done
 # What a desktop cannot do, found on Debian 12; such a check is reported, not failed.
 expected_differences() {
     case "$1" in
-        weston) printf '%s\n' "centred above close-request minimise close" ;;
-        weston-x11) printf '%s\n' "centred above close-request tip-place tip-after-move title-drag minimise" ;;
+        # weston's own X window manager takes no _NET_WM_STATE message (and weston has no taskbar).
+        weston) printf '%s\n' "centred above close-request minimise close splash-taskbar" ;;
+        weston-x11) printf '%s\n' "centred above close-request tip-place tip-after-move title-drag minimise splash-taskbar" ;;
         *) printf '\n' ;;
     esac
 }
@@ -212,14 +213,20 @@ run_one() {
         splash=$(wait_for_process_window "$pid" 248x95 60) || { record splash FAIL "no splash"; break; }
         if [ "$launch" -eq 1 ]; then
             read -r sx sy _ _ < <(settled_geometry "$splash")
-            local states
+            local states splash_info=""
             states=$(net_wm_state "$splash")
             [ "$sx $sy" = "$centre_splash" ] || splash_note+="at $sx,$sy; "
-            [[ $states == *_NET_WM_STATE_SKIP_TASKBAR* ]] || splash_note+="on the taskbar; "
+            if [[ $states != *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+                if [[ $allowed == *" splash-taskbar "* ]]; then
+                    splash_info="differs: no _NET_WM_STATE_SKIP_TASKBAR"
+                else
+                    splash_note+="on the taskbar; "
+                fi
+            fi
             if [[ $states != *_NET_WM_STATE_ABOVE* ]]; then
                 record above FAIL "no _NET_WM_STATE_ABOVE"
             fi
-            if [ -z "$splash_note" ]; then record splash ok; else record splash FAIL "$splash_note"; fi
+            if [ -z "$splash_note" ]; then record splash ok "$splash_info"; else record splash FAIL "$splash_note"; fi
             # The first launch hands over by the timer.
             main=$(wait_for_process_window "$pid" 312x72 30) || { record main FAIL "no main window"; break; }
         else
@@ -347,7 +354,13 @@ run_one() {
         fi
     done
     if [ "$launches" -gt 1 ]; then
-        if [ -n "$close_note" ] && [ "$close_note" != late ]; then record close-request ok "$close_note, main window after ${close_times% } ms"; fi
+        if [ -n "$close_note" ] && [ "$close_note" != late ]; then
+            # Information, not a verdict: the splash's own timer brings the main window after 3 s.
+            local slowest
+            slowest=$(tr ' ' '\n' <<<"$close_times" | sort -n | tail -n 1)
+            [ "${slowest:-0}" -lt 3000 ] || close_note+="; as late as the splash's own 3 s timer, so maybe not taken"
+            record close-request ok "$close_note, main window after ${close_times% } ms"
+        fi
     fi
     if [ -z "$centred_note" ]; then record centred ok; else record centred FAIL "$centred_note"; fi
     if [ -z "$main_note" ]; then record main ok "one window, Normal"; else record main FAIL "$main_note"; fi
