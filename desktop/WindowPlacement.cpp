@@ -45,7 +45,11 @@ std::optional<QPoint> ScreenTopLeftFromPointer(const QMouseEvent& event) {
 }
 
 void ShowAboveWithoutActivating(QWidget& window) {
-    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    // On X11 the window is mapped with the time of the user's last event, not the 0 that
+    // WA_ShowWithoutActivating gives: metacity and mutter mark a window mapped with time 0 over
+    // the focused one as demanding attention. The no-input model (TakeNoFocus) keeps it
+    // unfocused there. Elsewhere Qt's attribute does that.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, X11Connection() == nullptr);
     if (!window.isVisible()) {
         window.show();
     }

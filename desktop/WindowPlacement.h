@@ -25,9 +25,10 @@ QPoint WindowScreenTopLeft(const QWidget& widget);
 std::optional<QPoint> ScreenTopLeftFromPointer(const QMouseEvent& event);
 
 // Shows a top-level window (if hidden) and raises it above the ordinary windows without making
-// it active or giving it focus. The window must have been created with
-// Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus; this sets
-// Qt::WA_ShowWithoutActivating itself. It is not made topmost.
+// it active or giving it focus, nor asking for attention. The window must have been created with
+// Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus, and given TakeNoFocus
+// (desktop/WindowStacking.h); this sets Qt::WA_ShowWithoutActivating itself where the platform
+// is not X11. It is not made topmost.
 void ShowAboveWithoutActivating(QWidget& window);
 
 }  // namespace tonvex

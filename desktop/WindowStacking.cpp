@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <vector>
+
 namespace tonvex {
 namespace {
 
@@ -71,12 +73,11 @@ void HideFromTaskbar(QWidget& window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(handle->winId());
-    // Qt 6.4 replaces the whole property when it maps the window, so the state is added after
-    // the map request, in the same request stream: appended to the property, for a window
-    // manager that has not read it yet, and as the client message managed windows need.
+    // Qt 6.4 replaces the whole property when it maps the window, so the state is asked for
+    // after the map request, in the same request stream, as the client message of EWMH. The
+    // window manager has the map request first and takes the window on before it reads the
+    // message. Not also appended to the property: xfwm4 would then list the state twice.
     // Nothing here waits for a reply.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, netWmState, XCB_ATOM_ATOM, 32, 1,
-                        &skipTaskbar);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -91,6 +92,33 @@ void HideFromTaskbar(QWidget& window) {
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
     }
+    xcb_flush(connection);
+}
+
+void TakeNoFocus(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t protocols = InternAtom(connection, "WM_PROTOCOLS");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (reply == nullptr) {
+        return;
+    }
+    const xcb_atom_t takeFocus = InternAtom(connection, "WM_TAKE_FOCUS");
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / static_cast<int>(sizeof(xcb_atom_t));
+    std::vector<xcb_atom_t> kept;
+    for (int i = 0; i < count; ++i) {
+        if (atoms[i] != takeFocus) {
+            kept.push_back(atoms[i]);
+        }
+    }
+    free(reply);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(kept.size()), kept.data());
     xcb_flush(connection);
 }
 

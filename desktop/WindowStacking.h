@@ -15,8 +15,16 @@ bool SetWindowTopMost(WId window, bool topMost);
 
 // Leaves the window out of taskbars (_NET_WM_STATE_SKIP_TASKBAR on X11). Call it right after
 // show(): Qt 6.4 rewrites the window's whole state when it maps it. Lasts until the window is
-// hidden. A no-op on platforms without X11 (offscreen, native Wayland).
+// hidden; the window manager sets it once. A no-op on platforms without X11 (offscreen, native
+// Wayland).
 void HideFromTaskbar(QWidget& window);
+
+// Takes WM_TAKE_FOCUS out of the window's protocols. With Qt::WindowDoesNotAcceptFocus (input
+// hint False) the window then follows the ICCCM's no-input model, so that no window manager
+// offers it focus, and none counts a map without focus as focus refused. Creates the native
+// window; asks the X server for atoms, so call it once, before the window is first shown. A
+// no-op without X11.
+void TakeNoFocus(QWidget& window);
 
 // Moves the window so that its frame is centred on the screen it is on (the primary one when
 // it has none yet), keeping its size.

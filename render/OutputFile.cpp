@@ -229,6 +229,20 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         }
         const std::string target(real);
         std::free(real);
+        // As the shell's ">" would: a file the user may not open for writing stays as it is
+        // (root may, as there), though its folder would let a new file take its place.
+        const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (writable < 0) {
+            return SystemProblem(path, "opening it for writing", errno);
+        }
+        ::close(writable);
+        // Other names share its content, which only writing in place could change; that would
+        // leave a half-written file under every name when the disk fills or the run is ended.
+        if (info.st_nlink > 1) {
+            return Problem(path,
+                           "it has other hard links, which a new file would not keep; write to a "
+                           "new name");
+        }
         return ReplaceFile(path, target, &info, block, sampleTotal);
     }
     if (S_ISDIR(info.st_mode)) {

@@ -12,7 +12,8 @@
 //   A regular file, or a new name: written under a temporary name in the same folder and renamed
 //     over it at the end, so it appears whole or not at all. A replaced file keeps its mode (and
 //     its owner, when run as root); a symbolic link is followed, so the link stays and its
-//     target gets the new content.
+//     target gets the new content. A file that could not be opened for writing, or that has
+//     other hard links, is refused and left as it is.
 //   A character device or a FIFO (also /dev/stdout): written in place, never replaced.
 //   A folder, a socket or a block device: refused.
 // A WAV is first written whole to an unnamed file in the temporary folder when the target cannot

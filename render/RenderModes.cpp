@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "render/RenderModes.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <string>
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -17,11 +20,19 @@ namespace tonvex {
 namespace {
 
 constexpr int kFailed = 1;
+constexpr int kNotWritten = 2;
 constexpr double kSampleRate = 44100.0;
 
-int Failed(const char* problem) {
+int Failed(const char* problem, int status = kFailed) {
     std::fprintf(stderr, "tonvex-render: %s\n", problem);
-    return kFailed;
+    return status;
+}
+
+// A result that did not reach standard output whole (a full disk, a closed descriptor); error
+// is the errno of the failed write, taken before anything else can change it.
+int NotWritten(int error, const QString& problem) {
+    const QByteArray text = problem.toUtf8() + ": " + std::strerror(error);
+    return Failed(text.constData(), kNotWritten);
 }
 
 }  // namespace
@@ -40,10 +51,10 @@ int PrintToneTable(const RenderOptions& options) {
             text += ToneTableLine(row, options.SquareWave) + '\n';
         }
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-            return Failed(QCoreApplication::translate("tonvex-render",
-                                                      "writing the table to standard output failed")
-                              .toUtf8()
-                              .constData());
+            const int error = errno;
+            return NotWritten(
+                error, QCoreApplication::translate("tonvex-render",
+                                                   "writing the table to standard output failed"));
         }
     } catch (const std::exception& error) {
         return Failed(error.what());
@@ -71,7 +82,12 @@ int PlayToneUntilEnded(const RenderOptions& options) {
                                        : QCoreApplication::translate("tonvex-render",
                                                                      "%1 | playing until Ctrl+C")
                                              .arg(readouts)));
-        std::fflush(stdout);
+        if (std::fflush(stdout) != 0) {
+            const int error = errno;
+            return NotWritten(
+                error, QCoreApplication::translate(
+                           "tonvex-render", "writing the read-out line to standard output failed"));
+        }
         PlayTone(block, duration);
     } catch (const std::exception& error) {
         return Failed(error.what());

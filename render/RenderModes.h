@@ -7,7 +7,8 @@
 // thread, before any other thread is started.
 namespace tonvex {
 
-// Exit statuses: 0, or 1 after one line on stderr (a failing device, standard output).
+// Exit statuses: 0; 1 after one line on stderr for a failing device; 2 after one line for
+// standard output that cannot be written (the table, the read-out line, before anything plays).
 int PrintToneTable(const RenderOptions& options);
 int PlayToneUntilEnded(const RenderOptions& options);
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "render/TonePlayer.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -15,46 +19,71 @@
 namespace tonvex {
 namespace {
 
-// Sent by the back end's thread to the main thread when the device is lost.
-constexpr int kLossSignal = SIGUSR1;
+[[noreturn]] void ThrowSystemFailure(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
 
-sigset_t AwaitedSignals() {
+sigset_t EndingSignals() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     // The terminal closing: the tone should end with its fade then too.
     sigaddset(&set, SIGHUP);
-    sigaddset(&set, kLossSignal);
     return set;
 }
 
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd, const char* what) : fd_(fd) {
+        if (fd_ < 0) {
+            ThrowSystemFailure(what);
+        }
+    }
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 using Clock = std::chrono::steady_clock;
 
-// The signal that came, or 0 once the deadline has passed.
-int AwaitSignal(const sigset_t& signals, std::optional<Clock::time_point> deadline) {
+enum class Wake { Ended, Loss };
+
+// Waits for an ending signal, word of a loss, or the deadline (which ends it too).
+Wake AwaitEndOrLoss(const Descriptor& signals, const Descriptor& loss,
+                    std::optional<Clock::time_point> deadline) {
     for (;;) {
-        int result = 0;
+        timespec timeout{};
         if (deadline) {
             const auto left = *deadline - Clock::now();
             if (left <= Clock::duration::zero()) {
-                return 0;
+                return Wake::Ended;
             }
             const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-            const auto nanoseconds =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds);
-            const timespec timeout{static_cast<time_t>(seconds.count()),
-                                   static_cast<long>(nanoseconds.count())};
-            result = sigtimedwait(&signals, nullptr, &timeout);
-        } else {
-            result = sigwaitinfo(&signals, nullptr);
+            timeout = {
+                static_cast<time_t>(seconds.count()),
+                static_cast<long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count())};
         }
-        if (result > 0) {
-            return result;
+        pollfd watched[] = {{signals.get(), POLLIN, 0}, {loss.get(), POLLIN, 0}};
+        const int ready = ::ppoll(watched, 2, deadline ? &timeout : nullptr, nullptr);
+        if (ready < 0 && errno != EINTR) {
+            ThrowSystemFailure("waiting for a signal failed");
         }
-        if (errno != EINTR && errno != EAGAIN) {
-            throw std::runtime_error(std::string("waiting for a signal failed: ") +
-                                     std::strerror(errno));
+        if (ready > 0 && watched[0].revents != 0) {
+            return Wake::Ended;
+        }
+        if (ready > 0 && watched[1].revents != 0) {
+            std::uint64_t count = 0;
+            if (::read(loss.get(), &count, sizeof count) < 0 && errno != EAGAIN) {
+                ThrowSystemFailure("reading the loss notice failed");
+            }
+            return Wake::Loss;
         }
     }
 }
@@ -67,16 +96,25 @@ void PlayTone(const std::vector<std::uint8_t>& block,
     if (duration) {
         deadline = Clock::now() + *duration;
     }
-    const sigset_t signals = AwaitedSignals();
+    const sigset_t signals = EndingSignals();
     // Before the sound threads exist, so they inherit the mask. Left blocked afterwards: a
-    // second signal during the fade-out must not cut it short.
+    // second signal during the fade-out must not cut it short. Other signals (SIGUSR1, say) do
+    // what they do to any program.
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    SoundOutput output(MakeDefaultSoundDevice());
+    const Descriptor signalEvents(::signalfd(-1, &signals, SFD_CLOEXEC), "watching for signals");
     // A lost sound server ends the tone at once with its error, not at the end of the time.
-    output.SetLossListener([main = pthread_self()] { pthread_kill(main, kLossSignal); });
+    // Declared before the output, which the back end's thread may still call into until it is
+    // closed.
+    const Descriptor lossEvents(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "watching for a loss");
+    SoundOutput output(MakeDefaultSoundDevice());
+    output.SetLossListener([fd = lossEvents.get()] {
+        const std::uint64_t one = 1;
+        // Nothing to do when it fails: the counter is full, so a notice is waiting already.
+        [[maybe_unused]] const ssize_t written = ::write(fd, &one, sizeof one);
+    });
     output.OpenSoundOutput(0);
     output.PlaySamples(block);
-    while (AwaitSignal(signals, deadline) == kLossSignal) {
+    while (AwaitEndOrLoss(signalEvents, lossEvents, deadline) == Wake::Loss) {
         output.ThrowIfLost();
     }
     // Leaving the scope releases the buffer (it fades out) and closes the device, which lets

@@ -15,7 +15,8 @@ namespace tonvex {
 
 // Returns once the tone has faded out and the device is closed; a signal that ended it is not
 // an error. Device failures raise RuntimeError(SoundDeviceFailure), a device lost while it plays
-// too, as soon as the back end learns of it (it tells the main thread with SIGUSR1).
+// too, as soon as the back end learns of it (it tells the main thread through an event
+// counter, so that no signal of the user's is taken for it).
 void PlayTone(const std::vector<std::uint8_t>& block,
               std::optional<std::chrono::microseconds> duration);
 

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include "core/StandardStreams.h"
 #include "render/OutputFile.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
@@ -28,6 +29,14 @@ int Fail(const std::string& problem) {
     return kBadInput;
 }
 
+// Help and version are results too: output that cannot be written is a failure.
+int Printed() {
+    if (std::fflush(stdout) != 0) {
+        return Fail(std::string("writing to standard output failed: ") + std::strerror(errno));
+    }
+    return 0;
+}
+
 // The command line with each byte one character (Latin-1), so a file name survives byte for byte
 // (Qt's own arguments() decodes it as UTF-8, which loses what is not). Options are ASCII.
 QStringList RawArguments(int argc, char** argv) {
@@ -41,6 +50,7 @@ QStringList RawArguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tonvex::OpenClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));
@@ -55,11 +65,11 @@ int main(int argc, char** argv) {
             QCommandLineParser parser;
             tonvex::AddRenderOptions(parser);
             std::fputs(qUtf8Printable(parser.helpText()), stdout);
-            return 0;
+            return Printed();
         }
         case tonvex::RenderCommandLine::Action::ShowVersion:
             std::printf("tonvex-render %s\n", TONVEX_VERSION);
-            return 0;
+            return Printed();
         case tonvex::RenderCommandLine::Action::Table:
             return tonvex::PrintToneTable(commandLine.options);
         case tonvex::RenderCommandLine::Action::Play:

@@ -10,6 +10,7 @@
 
 #include "desktop/SubstituteFonts.h"
 #include "desktop/SystemColors.h"
+#include "desktop/WindowStacking.h"
 
 namespace tonvex {
 namespace {
@@ -83,7 +84,6 @@ void ucSliderTip::DropPrepared() {
 ucSliderTip::ucSliderTip()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       lblTip_(new QLabel(this)) {
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("lblTip"));
@@ -98,6 +98,7 @@ ucSliderTip::ucSliderTip()
     lblTip_->setIndent(0);
     lblTip_->setFocusPolicy(Qt::NoFocus);
     ResetToDesign();
+    TakeNoFocus(*this);
 }
 
 void ucSliderTip::ResetToDesign() {

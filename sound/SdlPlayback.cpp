@@ -2,6 +2,7 @@
 #include "sound/SdlPlayback.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <string>
@@ -14,6 +15,13 @@
 
 namespace tonvex {
 namespace {
+
+// alsa-lib writes each step of a failed open to stderr, and SDL its own notes; the failure
+// reaches the user once, through SDL_GetError, as our line.
+void SilentAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+void SilentSdlLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
+                  const char* /*message*/) {}
 
 [[noreturn]] void ThrowSdlFailure(const char* what) {
     throw RuntimeError(ErrorNumber::SoundDeviceFailure, std::string(what) + ": " + SDL_GetError());
@@ -54,6 +62,9 @@ void SdlPlayback::InitializeAudio() {
     // SDL would otherwise take over SIGINT and SIGTERM and turn them into quit events that
     // nobody here reads, so the program could no longer be stopped by a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The same library SDL loads for its ALSA driver, so the handler holds there too.
+    snd_lib_error_set_handler(&SilentAlsaError);
+    SDL_LogSetOutputFunction(&SilentSdlLog, nullptr);
     // SDL's PulseAudio driver would crash here on a server without a sink.
     if (SdlMayUsePulseAudio(SDL_GetHint(SDL_HINT_AUDIODRIVER)) &&
         ProbePulseServerSinks(kProbeBound) == PulseServerSinks::None) {

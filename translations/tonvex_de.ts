@@ -56,6 +56,22 @@ Audioausgabe. Siehe tonvex(1).
         <source>tonvex: needs a graphical session: cannot open the X display &quot;%1&quot;</source>
         <translation>tonvex: benötigt eine grafische Sitzung: die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)</source>
+        <translation>tonvex: benötigt eine grafische Sitzung mit einer X-Anzeige: diese Wayland-Sitzung hat keine (DISPLAY ist nicht gesetzt; Xwayland stellt eine bereit)</translation>
+    </message>
+    <message>
+        <source>its screen has %1-bit colour pixels; it needs 15-bit colour or more</source>
+        <translation>ihr Bildschirm hat Pixel mit %1 Bit Farbtiefe; nötig sind 15 Bit Farbe oder mehr</translation>
+    </message>
+    <message>
+        <source>its screen has %1-bit colour-mapped pixels; it needs 15-bit colour or more</source>
+        <translation>ihr Bildschirm hat Pixel mit %1 Bit über eine Farbpalette; nötig sind 15 Bit Farbe oder mehr</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
+        <translation>tonvex: kann nicht auf der X-Anzeige &quot;%1&quot; zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -265,6 +281,10 @@ Audioausgabe. Siehe tonvex(1).
             <numerusform>%1 | %2 | %n Abtastwert</numerusform>
             <numerusform>%1 | %2 | %n Abtastwerte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>writing the read-out line to standard output failed</source>
+        <translation>die Anzeigezeile konnte nicht in die Standardausgabe geschrieben werden</translation>
     </message>
 </context>
 </TS>

@@ -56,6 +56,22 @@ la sortie audio. Voir tonvex(1).
         <source>tonvex: needs a graphical session: cannot open the X display &quot;%1&quot;</source>
         <translation>tonvex&#xa0;: nécessite une session graphique&#xa0;: impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)</source>
+        <translation>tonvex&#xa0;: nécessite une session graphique avec un affichage X&#xa0;: cette session Wayland n&apos;en a pas (DISPLAY n&apos;est pas défini&#xa0;; Xwayland en fournit un)</translation>
+    </message>
+    <message>
+        <source>its screen has %1-bit colour pixels; it needs 15-bit colour or more</source>
+        <translation>son écran a des pixels de %1 bits en couleurs directes&#xa0;; il faut 15 bits de couleur ou plus</translation>
+    </message>
+    <message>
+        <source>its screen has %1-bit colour-mapped pixels; it needs 15-bit colour or more</source>
+        <translation>son écran a des pixels de %1 bits à palette de couleurs&#xa0;; il faut 15 bits de couleur ou plus</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
+        <translation>tonvex&#xa0;: impossible de dessiner sur l&apos;affichage X &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -265,6 +281,10 @@ la sortie audio. Voir tonvex(1).
             <numerusform>%1 | %2 | %n échantillon</numerusform>
             <numerusform>%1 | %2 | %n échantillons</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>writing the read-out line to standard output failed</source>
+        <translation>l&apos;écriture de la ligne d&apos;affichage sur la sortie standard a échoué</translation>
     </message>
 </context>
 </TS>

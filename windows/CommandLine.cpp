@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace tonvex {
 
@@ -65,6 +67,21 @@ std::optional<std::string> IgnoredArgumentsNotice(const std::vector<std::string>
     return notice + "\n";
 }
 
+namespace {
+
+// The answer is the program's result: one that does not reach standard output (a full disk, a
+// closed descriptor) is a failure.
+int Answered(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "tonvex: writing to standard output failed: %s\n",
+                     std::strerror(errno));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     switch (ChooseCommandLineAction(arguments)) {
@@ -78,12 +95,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
                 messages.emplace(count, name);
                 InstallTranslations();
             }
-            std::fputs(HelpText().c_str(), stdout);
-            return EXIT_SUCCESS;
+            return Answered(HelpText());
         }
         case CommandLineAction::ShowVersion:
-            std::fputs(VersionText().c_str(), stdout);
-            return EXIT_SUCCESS;
+            return Answered(VersionText());
         case CommandLineAction::Run:
             break;
     }

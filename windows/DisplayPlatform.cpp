@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace tonvex {
@@ -21,7 +22,9 @@ std::optional<std::string> PlatformOverride(const char* qtQpaPlatform, const cha
     if (!wayland) {
         return std::nullopt;
     }
-    return std::string("xcb;wayland");
+    // Only X11: without an X server it says so in one line. Qt's Wayland plugin is not a
+    // dependency, and falling through to it aborted where it was missing.
+    return std::string("xcb");
 }
 
 void PreferX11OnWayland() {
@@ -33,22 +36,40 @@ void PreferX11OnWayland() {
     }
 }
 
-std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char* display,
-                                          const char* waylandDisplay,
-                                          bool (*canOpenX)(const char* display)) {
+namespace {
+
+// A translated message with the display's name in place of its %1, byte for byte (QString's
+// arg would take the name for UTF-8 text).
+std::string WithDisplayName(std::string message, const char* display) {
+    const std::size_t at = message.find("%1");
+    return at == std::string::npos ? message : message.replace(at, 2, display);
+}
+
+}  // namespace
+
+std::optional<std::string> MissingDisplay(
+    const char* qtQpaPlatform, const char* display, const char* waylandDisplay,
+    const std::function<bool(const char* display)>& canOpenX) {
     const std::string_view platforms =
         qtQpaPlatform != nullptr && *qtQpaPlatform != '\0' ? qtQpaPlatform : "xcb";
     if (platforms.substr(0, platforms.find(';')) != "xcb") {
         return std::nullopt;
     }
     const bool named = display != nullptr && *display != '\0';
+    const bool wayland = waylandDisplay != nullptr && *waylandDisplay != '\0';
     if (named && canOpenX(display)) {
         return std::nullopt;
     }
     // Qt goes on to Wayland when that comes next in its list and a compositor is named.
-    if (platforms.find(";wayland") != std::string_view::npos && waylandDisplay != nullptr &&
-        *waylandDisplay != '\0') {
+    if (platforms.find(";wayland") != std::string_view::npos && wayland) {
         return std::nullopt;
+    }
+    if (!named && wayland) {
+        return QCoreApplication::translate(
+                   "DisplayPlatform",
+                   "tonvex: needs a graphical session with an X display: this Wayland session "
+                   "has none (DISPLAY is not set; Xwayland provides one)")
+            .toStdString();
     }
     if (!named) {
         return QCoreApplication::translate("DisplayPlatform",
@@ -56,23 +77,82 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
                                            "set, so there is no X display to open")
             .toStdString();
     }
-    // The display's name goes in byte for byte.
-    std::string message = QCoreApplication::translate(
-                              "DisplayPlatform",
-                              "tonvex: needs a graphical session: cannot open the X display \"%1\"")
-                              .toStdString();
-    const std::size_t at = message.find("%1");
-    return at == std::string::npos ? message : message.replace(at, 2, display);
+    return WithDisplayName(
+        QCoreApplication::translate(
+            "DisplayPlatform",
+            "tonvex: needs a graphical session: cannot open the X display \"%1\"")
+            .toStdString(),
+        display);
 }
 
-std::optional<std::string> MissingDisplay() {
-    return MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                          std::getenv("WAYLAND_DISPLAY"), [](const char* display) {
-                              xcb_connection_t* connection = xcb_connect(display, nullptr);
-                              const bool opened = xcb_connection_has_error(connection) == 0;
-                              xcb_disconnect(connection);
-                              return opened;
-                          });
+std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth) {
+    const bool directColours =
+        visualClass == XCB_VISUAL_CLASS_TRUE_COLOR || visualClass == XCB_VISUAL_CLASS_DIRECT_COLOR;
+    // Qt's X11 back end paints into images of 15 bits per pixel or more, with no colour map.
+    if (directColours && depth >= 15) {
+        return std::nullopt;
+    }
+    const QString reason =
+        directColours ? QCoreApplication::translate(
+                            "DisplayPlatform",
+                            "its screen has %1-bit colour pixels; it needs 15-bit colour or more")
+                      : QCoreApplication::translate("DisplayPlatform",
+                                                    "its screen has %1-bit colour-mapped pixels; "
+                                                    "it needs 15-bit colour or more");
+    return reason.arg(depth).toStdString();
+}
+
+namespace {
+
+// UndrawableVisual for the root window of the connection's own screen.
+std::optional<std::string> UndrawableScreen(xcb_connection_t* connection, int screenNumber) {
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        return std::nullopt;
+    }
+    const xcb_screen_t* screen = screens.data;
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == screen->root_visual) {
+                return UndrawableVisual(visuals.data->_class, depths.data->depth);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> DisplayProblem() {
+    std::optional<std::string> undrawable;
+    const auto missing =
+        MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                       std::getenv("WAYLAND_DISPLAY"), [&undrawable](const char* display) {
+                           int screenNumber = 0;
+                           xcb_connection_t* connection = xcb_connect(display, &screenNumber);
+                           const bool opened = xcb_connection_has_error(connection) == 0;
+                           if (opened) {
+                               undrawable = UndrawableScreen(connection, screenNumber);
+                           }
+                           xcb_disconnect(connection);
+                           return opened;
+                       });
+    if (missing) {
+        return missing;
+    }
+    if (undrawable) {
+        return WithDisplayName(QCoreApplication::translate(
+                                   "DisplayPlatform", "tonvex: cannot draw on the X display \"%1\"")
+                                   .toStdString(),
+                               std::getenv("DISPLAY")) +
+               ": " + *undrawable;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tonvex

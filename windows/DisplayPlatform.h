@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,8 +11,8 @@
 namespace tonvex {
 
 // The program places its own windows (centred splash and main window, title-strip drag), which
-// native Wayland clients cannot do. On a Wayland session it therefore asks for X11 (XWayland),
-// falling back to Wayland when no X server answers. The user's own QT_QPA_PLATFORM always wins.
+// native Wayland clients cannot do. On a Wayland session it therefore asks for X11 (Xwayland)
+// alone; without an X server MissingDisplay says so. The user's own QT_QPA_PLATFORM always wins.
 // Arguments are the environment's values (nullptr when unset); the result is the value to put
 // into QT_QPA_PLATFORM, or nothing to leave it alone.
 std::optional<std::string> PlatformOverride(const char* qtQpaPlatform, const char* xdgSessionType,
@@ -25,9 +27,16 @@ void PreferX11OnWayland();
 // Arguments are the environment's values after PreferX11OnWayland (nullptr when unset).
 std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char* display,
                                           const char* waylandDisplay,
-                                          bool (*canOpenX)(const char* display));
+                                          const std::function<bool(const char* display)>& canOpenX);
 
-// MissingDisplay for this process, trying the X display for real.
-std::optional<std::string> MissingDisplay();
+// Why Qt could not draw on an X screen whose root window has this visual (a colour map of 8
+// bits, say, where every window would stay black), as the end of a sentence, or nothing when it
+// can. `visualClass` is the core protocol's (XCB_VISUAL_CLASS_TRUE_COLOR, ...).
+std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth);
+
+// MissingDisplay for this process, trying the X display for real, then UndrawableVisual for
+// its screen through the same connection (a bare X server resets when its last client leaves,
+// and refuses a second one meanwhile). One line for stderr, or nothing.
+std::optional<std::string> DisplayProblem();
 
 }  // namespace tonvex

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/StandardStreams.h"
 #include "translations/Translations.h"
 #include "windows/Accessibility.h"
 #include "windows/Application.h"
@@ -16,16 +17,21 @@
 // Beyond --help and --version, which are answered before any display is opened, the command
 // line goes to Qt alone; what Qt leaves is ignored.
 int main(int argc, char** argv) {
+    tonvex::OpenClosedStandardStreams();
     if (const auto status = tonvex::AnswerCommandLine(argc, argv)) {
         return *status;
     }
     tonvex::PreferX11OnWayland();
     tonvex::KeepAssistiveTechnologiesWelcome();
-    if (const auto missing = tonvex::MissingDisplay()) {
-        // No display, so no QApplication: an application object for the message's language.
+    // Asked once (a bare X server resets when its last client leaves), under an application
+    // object of its own, so that a message comes in the user's language.
+    const auto problem = [&] {
         const QCoreApplication messages(argc, argv);
         tonvex::InstallTranslations();
-        std::fprintf(stderr, "%s\n", missing->c_str());
+        return tonvex::DisplayProblem();
+    }();
+    if (problem) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return EXIT_FAILURE;
     }
     tonvex::Application app(argc, argv);

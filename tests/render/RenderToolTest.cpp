@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <sndfile.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,19 @@ class RenderTool : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
+    // The test's environment in the given locale, extraEnvironment_ first so that it wins.
+    std::vector<std::string> Environment(const char* locale) const {
+        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
+        env.insert(env.end(), extraEnvironment_.begin(), extraEnvironment_.end());
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry = *e;
+            if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
+                env.push_back(entry);
+            }
+        }
+        return env;
+    }
+
     // stdoutTo: where standard output goes instead of a file the test reads (out stays empty).
     ToolRun Render(const std::vector<std::string>& arguments, const char* locale = "C",
                    const char* stdoutTo = nullptr) const {
@@ -63,13 +78,7 @@ class RenderTool : public testing::Test {
             argv.push_back(w.data());
         }
         argv.push_back(nullptr);
-        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
-        for (char** e = environ; *e != nullptr; ++e) {
-            const std::string entry = *e;
-            if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
-                env.push_back(entry);
-            }
-        }
+        std::vector<std::string> env = Environment(locale);
         std::vector<char*> envp;
         for (auto& e : env) {
             envp.push_back(e.data());
@@ -78,22 +87,40 @@ class RenderTool : public testing::Test {
 
         const fs::path outFile = folder_ / "stdout";
         const fs::path errFile = folder_ / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, stdoutTo ? stdoutTo : outFile.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
+        // Opened here, so that a run as another user needs no way to the build folder.
+        const int program = open(argv[0], O_RDONLY | O_CLOEXEC);
+        // An empty stdoutTo: standard output closed.
+        const bool closedOut = stdoutTo != nullptr && *stdoutTo == '\0';
+        const int out = closedOut ? -1
+                                  : open(stdoutTo ? stdoutTo : outFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         // Relative output names land in the test's own folder.
-        posix_spawn_file_actions_addchdir_np(&actions, (folder_ / "out").c_str());
-        pid_t pid = 0;
+        const std::string workFolder = (folder_ / "out").string();
+        const bool dropRoot = asNobody_ && geteuid() == 0;
         ToolRun run;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // Only system calls between fork and exec.
+            if ((closedOut ? close(1) : dup2(out, 1)) < 0 || dup2(err, 2) < 0 ||
+                chdir(workFolder.c_str()) != 0 ||
+                (dropRoot &&
+                 (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))) {
+                _exit(127);
+            }
+            fexecve(program, argv.data(), envp.data());
+            _exit(127);
+        }
+        if (pid > 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
-        posix_spawn_file_actions_destroy(&actions);
+        close(program);
+        if (out >= 0) {
+            close(out);
+        }
+        close(err);
         run.out = ReadText(outFile);
         run.err = ReadText(errFile);
         return run;
@@ -109,7 +136,12 @@ class RenderTool : public testing::Test {
         return names;
     }
 
+    static constexpr uid_t kNobody = 65534;
     fs::path folder_;
+    // Runs the tool as an unprivileged user when the test runs as root.
+    bool asNobody_ = false;
+    // Put before the test's own environment, so these win.
+    std::vector<std::string> extraEnvironment_;
 };
 
 // The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
@@ -318,11 +350,150 @@ TEST_F(RenderTool, ReplacingAFileKeepsItsModeOwnerLinksAndName) {
     EXPECT_EQ(names, expected);
 }
 
-// The read-out line that cannot be written is a failure, though the file is there.
-TEST_F(RenderTool, AFailedReadoutLineIsAFailure) {
-    const ToolRun run = Render({"-o", "a.wav"}, "C", "/dev/full");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("read-out line"), std::string::npos) << run.err;
+// As the shell's ">": a file the user may not write is refused though its folder is writable,
+// and a file with other hard links is refused rather than parted from them. Both keep their
+// content, and no temporary file is left.
+TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
+    asNobody_ = true;
+    fs::permissions(Out(""), fs::perms::all);
+    { std::ofstream(Out("read-only.wav")) << "old"; }
+    ASSERT_EQ(chmod(Out("read-only.wav").c_str(), 0444), 0);
+    { std::ofstream(Out("linked.wav")) << "old"; }
+    fs::create_hard_link(Out("linked.wav"), Out("other-name.wav"));
+    ASSERT_EQ(chmod(Out("linked.wav").c_str(), 0666), 0);
+    fs::create_symlink("linked.wav", Out("to-linked.wav"));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"read-only.wav", "Permission denied"},
+        {"linked.wav", "hard links"},
+        {"to-linked.wav", "hard links"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const ToolRun run = Render({"-o", name});
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_EQ(run.out, "") << name;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_EQ(ReadText(Out("read-only.wav")), "old");
+    EXPECT_EQ(ReadText(Out("other-name.wav")), "old");
+    EXPECT_EQ(fs::hard_link_count(Out("linked.wav")), 2u);
+    auto names = OutFolder();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"linked.wav", "other-name.wav", "read-only.wav",
+                                               "to-linked.wav"}));
+    // Root may write what it could open, as with ">".
+    asNobody_ = false;
+    if (geteuid() == 0) {
+        EXPECT_EQ(Render({"-o", "read-only.wav"}).status, 0);
+        EXPECT_EQ(fs::status(Out("read-only.wav")).permissions() & fs::perms::mask,
+                  fs::perms(0444));
+    }
+}
+
+// No sound device answers: one line of ours, none of the sound libraries' own.
+TEST_F(RenderTool, NoSoundDeviceIsOneLineOfOurs) {
+    // An empty alsa-lib configuration: no device, whatever the machine has.
+    { std::ofstream(folder_ / "empty.conf") << "\n"; }
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=alsa",
+                         "ALSA_CONFIG_PATH=" + (folder_ / "empty.conf").string()};
+    const ToolRun run = Render({"--play", "--seconds", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("tonvex-render: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// --play ends with its fade on SIGINT, SIGTERM and SIGHUP; any other signal does what it does
+// to any program (SIGUSR1 ends it), whatever the player uses inside.
+TEST_F(RenderTool, PlayingEndsOnSignalsAsAnyProgramDoes) {
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string()};
+    std::vector<std::string> env = Environment("C");
+    std::vector<char*> envp;
+    for (auto& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = TONVEX_RENDER_PATH;
+    std::string play = "--play";
+    char* argv[] = {program.data(), play.data(), nullptr};
+    struct Case {
+        int signal;
+        bool endsWithStatusZero;  // else killed by the signal
+    };
+    for (const Case c : {Case{SIGTERM, true}, Case{SIGUSR1, false}}) {
+        fs::remove(folder_ / "disk.u8");
+        int lines[2];
+        ASSERT_EQ(pipe2(lines, O_CLOEXEC), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (dup2(lines[1], 1) >= 0) {
+                execve(argv[0], argv, envp.data());
+            }
+            _exit(127);
+        }
+        close(lines[1]);
+        // Playing once the read-out line is out (generous bound: a hang, not a slow start).
+        pollfd out{lines[0], POLLIN, 0};
+        char first = 0;
+        const bool started = poll(&out, 1, 30000) == 1 && read(lines[0], &first, 1) == 1;
+        close(lines[0]);
+        EXPECT_TRUE(started) << strsignal(c.signal);
+        // The device consuming samples: the signals are taken care of from then on.
+        const fs::path disk = folder_ / "disk.u8";
+        for (int i = 0; i < 3000 && !(fs::exists(disk) && fs::file_size(disk) > 0); ++i) {
+            usleep(10000);
+        }
+        EXPECT_GT(fs::file_size(disk), 0u);
+        kill(pid, c.signal);
+        int status = 0;
+        pid_t ended = 0;
+        for (int i = 0; i < 3000 && ended == 0; ++i) {
+            ended = waitpid(pid, &status, WNOHANG);
+            if (ended == 0) {
+                usleep(10000);
+            }
+        }
+        if (ended == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << strsignal(c.signal) << " did not end it";
+            continue;
+        }
+        if (c.endsWithStatusZero) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(c.signal);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << strsignal(c.signal);
+        }
+    }
+}
+
+// A result that cannot be written, to a full disk or a closed standard output, is a failure with
+// one line (the WAV itself is there): nothing else takes the closed descriptor's place, and
+// nothing plays.
+TEST_F(RenderTool, AResultThatCannotBeWrittenIsAFailure) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* stdoutTo;  // "": closed
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"-o", "a.wav"}, "/dev/full", "read-out line"},
+        {{"-o", "a.wav"}, "", "read-out line"},
+        {{"--table"}, "/dev/full", "No space left"},
+        {{"--table"}, "", "Bad file descriptor"},
+        {{"--table", "--position", "5"}, "", "the table"},
+        {{"--play", "--seconds", "1"}, "", "read-out line"},
+        {{"--version"}, "/dev/full", "standard output"},
+        {{"--help"}, "", "standard output"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = Render(c.arguments, "C", c.stdoutTo);
+        const std::string shown = c.arguments.front() + (*c.stdoutTo ? " >full" : " >&-");
+        EXPECT_EQ(run.status, 2) << shown << ": " << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << shown << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << shown << ": " << run.err;
+    }
+    EXPECT_EQ(ReadWav(Out("a.wav")), SynthesizeWave(304, MapAmplitude(30), false, 1.0f));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "windows/DisplayPlatform.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <optional>
 #include <string>
@@ -17,9 +18,9 @@ struct Case {
 
 TEST(DisplayPlatform, WaylandSessionsAskForX11UnlessTheUserChose) {
     const Case cases[] = {
-        {nullptr, "wayland", "wayland-0", "xcb;wayland"},
-        {nullptr, nullptr, "wayland-0", "xcb;wayland"},
-        {"", "wayland", nullptr, "xcb;wayland"},
+        {nullptr, "wayland", "wayland-0", "xcb"},
+        {nullptr, nullptr, "wayland-0", "xcb"},
+        {"", "wayland", nullptr, "xcb"},
         {"wayland", "wayland", "wayland-0", std::nullopt},
         {"offscreen", "wayland", "wayland-0", std::nullopt},
         {nullptr, "x11", nullptr, std::nullopt},
@@ -52,6 +53,7 @@ TEST(DisplayPlatform, MissingDisplayNamesTheDisplayThatCouldNotBeOpened) {
         {"xcb;wayland", ":99", nullptr, "cannot open the X display \":99\""},
         {"xcb;wayland", ":99", "wayland-0", nullptr},
         {"xcb", ":99", "wayland-0", "cannot open the X display \":99\""},
+        {"xcb", nullptr, "wayland-0", "this Wayland session has none"},
         {"offscreen", nullptr, nullptr, nullptr},
         {"wayland", nullptr, "wayland-0", nullptr},
     };
@@ -67,8 +69,32 @@ TEST(DisplayPlatform, MissingDisplayNamesTheDisplayThatCouldNotBeOpened) {
             continue;
         }
         ASSERT_TRUE(missing.has_value()) << shown;
-        EXPECT_EQ(missing->rfind("tonvex: needs a graphical session: ", 0), 0u) << *missing;
+        EXPECT_EQ(missing->rfind("tonvex: needs a graphical session", 0), 0u) << *missing;
         EXPECT_NE(missing->find(c.problem), std::string::npos) << *missing;
+    }
+}
+
+// Qt's X11 painting needs pixels that carry their colour, of 15 bits or more.
+TEST(DisplayPlatform, OnlyDirectColourOfFifteenBitsOrMoreIsDrawable) {
+    struct VisualCase {
+        std::uint8_t visualClass;
+        std::uint8_t depth;
+        bool drawable;
+    };
+    const VisualCase cases[] = {
+        {XCB_VISUAL_CLASS_TRUE_COLOR, 24, true},   {XCB_VISUAL_CLASS_TRUE_COLOR, 32, true},
+        {XCB_VISUAL_CLASS_TRUE_COLOR, 16, true},   {XCB_VISUAL_CLASS_TRUE_COLOR, 15, true},
+        {XCB_VISUAL_CLASS_DIRECT_COLOR, 24, true}, {XCB_VISUAL_CLASS_PSEUDO_COLOR, 8, false},
+        {XCB_VISUAL_CLASS_STATIC_GRAY, 1, false},  {XCB_VISUAL_CLASS_GRAY_SCALE, 8, false},
+        {XCB_VISUAL_CLASS_TRUE_COLOR, 8, false},   {XCB_VISUAL_CLASS_PSEUDO_COLOR, 24, false},
+    };
+    for (const VisualCase& c : cases) {
+        const auto problem = tonvex::UndrawableVisual(c.visualClass, c.depth);
+        EXPECT_EQ(!problem.has_value(), c.drawable) << int(c.visualClass) << " " << int(c.depth);
+        if (problem) {
+            EXPECT_NE(problem->find(std::to_string(c.depth) + "-bit"), std::string::npos)
+                << *problem;
+        }
     }
 }
 

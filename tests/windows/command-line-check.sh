@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The program's command line as a shell user meets it: --help and --version answer on stdout with
-# status 0 and no display at all; any other argument is ignored with one line on stderr while the
+# status 0 and no display at all (status 1 and one line when stdout cannot take the answer); any other argument is ignored with one line on stderr while the
 # program starts as usual.
 # Usage: command-line-check.sh PATH/TO/tonvex VERSION
 set -euo pipefail
@@ -48,6 +48,22 @@ for line in '^Aufruf: tonvex \[--help \| --version\]$' 'eine Sinus- oder Rechtec
     grep -Eq -- "$line" "$scratch/out" || fail "no '$line' in the German help: $(cat "$scratch/out")"
 done
 ! grep -q 'Usage\|print this help' "$scratch/out" || fail "English in the German help: $(cat "$scratch/out")"
+
+# An answer that cannot be written (a full disk, standard output closed) is a failure: one line
+# on stderr and status 1, with nothing else taking the closed descriptor's place.
+for option in --help --version; do
+    for target in full closed; do
+        status=0
+        if [ "$target" = full ]; then
+            "${no_display[@]}" "$tonvex" "$option" >/dev/full 2>"$scratch/err" || status=$?
+        else
+            "${no_display[@]}" "$tonvex" "$option" >&- 2>"$scratch/err" || status=$?
+        fi
+        [ "$status" -eq 1 ] || fail "$option to a $target output ended with status $status"
+        [ "$(wc -l <"$scratch/err")" -eq 1 ] && grep -q '^tonvex: writing to standard output' "$scratch/err" ||
+            fail "$option to a $target output said: $(cat "$scratch/err")"
+    done
+done
 
 # An argument a launcher might pass: the program runs (offscreen, its sound into a file) and says
 # once that it ignores it.

@@ -6,7 +6,7 @@
 # with a non-zero status.
 #
 #   start_x11_session               Xvfb (1024x768x24, free display) + the window manager named by
-#                                   E2E_DESKTOP (openbox by default; metacity, xfwm4, kwin, or weston:
+#                                   E2E_DESKTOP (openbox by default; metacity, xfwm4, mutter, kwin, or weston:
 #                                   weston's headless back end with Xwayland instead of Xvfb, and
 #                                   weston-x11: weston nested in Xvfb, with a seat); exports DISPLAY;
 #                                   sets E2E_XVFB_PID (the X server's pid) and E2E_WM_PID
@@ -217,7 +217,7 @@ _e2e_wm_managing() {
 }
 
 # A private session bus for a window manager that keeps its settings behind one (xfwm4's
-# xfconfd, KWin's shortcuts); only the window manager is given its address (_e2e_wm_bus).
+# xfconfd, KWin's shortcuts, mutter's services); only the window manager is given its address (_e2e_wm_bus).
 _e2e_start_wm_bus() {
     _e2e_wm_bus="unix:path=$_e2e_run_dir/wm-bus"
     dbus-daemon --session --nofork --nopidfile --address="$_e2e_wm_bus" \
@@ -242,6 +242,10 @@ _e2e_start_wm() {
         kwin)
             _e2e_start_wm_bus || return 1
             DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus kwin_x11 --replace >"$log" 2>&1 &
+            ;;
+        mutter)
+            _e2e_start_wm_bus || return 1
+            DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus mutter --x11 --replace >"$log" 2>&1 &
             ;;
         *)
             _e2e_fail "E2E_DESKTOP=$desktop: not a window manager this harness knows"
