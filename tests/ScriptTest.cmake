@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # tonvex_add_script_test(NAME SCRIPT script [ARGS args...] [LABELS labels...] [TIMEOUT seconds]
-#                        [ARTIFACTS folder] [ENVIRONMENT VAR=value...] [RUN_SERIAL])
+#                        [ARTIFACTS folder] [ENVIRONMENT VAR=value...] [RUN_SERIAL]
+#                        [RESOURCE_LOCK names...])
 # registers one test that runs a shell script with bash. ARTIFACTS sets E2E_ARTIFACTS to
 # artifacts/<folder> in the current build folder, where the harness keeps logs and recordings;
-# ENVIRONMENT adds further variables. Properties not given are not set (ctest's defaults).
+# ENVIRONMENT adds further variables; tests that name the same RESOURCE_LOCK never run at once. Properties not given are not set (ctest's defaults).
 # SCRIPT is relative to the current source folder unless absolute.
 function(tonvex_add_script_test name)
-    cmake_parse_arguments(ARG "RUN_SERIAL" "SCRIPT;TIMEOUT;ARTIFACTS" "ARGS;LABELS;ENVIRONMENT"
+    cmake_parse_arguments(ARG "RUN_SERIAL" "SCRIPT;TIMEOUT;ARTIFACTS" "ARGS;LABELS;ENVIRONMENT;RESOURCE_LOCK"
                           ${ARGN})
     if(NOT ARG_SCRIPT OR ARG_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "tonvex_add_script_test(${name}): SCRIPT missing or unknown "
@@ -26,6 +27,9 @@ function(tonvex_add_script_test name)
     endif()
     if(ARG_RUN_SERIAL)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    if(ARG_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
     endif()
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
