@@ -13,17 +13,47 @@
 #include <filesystem>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QString>
+
+#include "render/CommandLineBytes.h"
 #include "render/ToneFileWriter.h"
 
 namespace tonvex {
 namespace {
 
-std::string Problem(const std::string& path, const std::string& what) {
-    return "cannot write \"" + path + "\": " + what;
+// Bytes as they stand (a file name, the system's text), one character each: the messages are
+// put together as bytes, so that a name that is not UTF-8 comes out unchanged.
+QString Bytes(const std::string& bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-std::string SystemProblem(const std::string& path, const char* what, int error) {
-    return Problem(path, std::string(what) + ": " + std::strerror(error));
+// The reasons and steps below are marked for translation where they are written and translated
+// here, where they join the message.
+QString Translated(const char* text) {
+    return AsCommandLineBytes(QCoreApplication::translate("tonvex-render", text));
+}
+
+std::string Problem(const std::string& path, const QString& what) {
+    //: The WAV file was not written. %1: the file's name as given (or "standard output"),
+    //: %2: why, one of the reasons or "STEP: the system's reason".
+    return AsCommandLineBytes(
+               QCoreApplication::translate("tonvex-render", "cannot write \"%1\": %2"))
+        .arg(Bytes(path), what)
+        .toLatin1()
+        .toStdString();
+}
+
+std::string Problem(const std::string& path, const char* reason) {
+    return Problem(path, Translated(reason));
+}
+
+std::string SystemProblem(const std::string& path, const char* step, int error) {
+    //: Why the WAV file was not written: a step that failed and the system's reason, as in
+    //: "opening it for writing: Permission denied". %1: the step, %2: the system's reason.
+    const QString frame =
+        AsCommandLineBytes(QCoreApplication::translate("tonvex-render", "%1: %2"));
+    return Problem(path, frame.arg(Translated(step), Bytes(std::strerror(error))));
 }
 
 // Closes a descriptor when it goes out of scope.
@@ -93,13 +123,17 @@ std::optional<std::string> FinalTarget(const std::string& path, std::string& pro
         std::vector<char> target(PATH_MAX + 1);
         const ssize_t length = ::readlink(at.c_str(), target.data(), PATH_MAX);
         if (length < 0) {
-            problem = SystemProblem(path, "reading the symbolic link", errno);
+            //: A step that failed: reading where a symbolic link points.
+            problem = SystemProblem(
+                path, QT_TRANSLATE_NOOP("tonvex-render", "reading the symbolic link"), errno);
             return std::nullopt;
         }
         const std::string next(target.data(), static_cast<std::size_t>(length));
         at = next.front() == '/' ? next : FolderOf(at) + "/" + next;
     }
-    problem = SystemProblem(path, "following the symbolic link", ELOOP);
+    //: A step that failed: following a chain of symbolic links (too many links).
+    problem = SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following the symbolic link"),
+                            ELOOP);
     return std::nullopt;
 }
 
@@ -117,14 +151,21 @@ std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
         }
     }
     if (fd < 0) {
-        return SystemProblem(path, "creating a staging file in the temporary folder", errno);
+        //: A step that failed: the WAV is first written whole to a file in the temporary folder
+        //: when its target cannot seek.
+        return SystemProblem(
+            path,
+            QT_TRANSLATE_NOOP("tonvex-render", "creating a staging file in the temporary folder"),
+            errno);
     }
     Descriptor staging(fd);
     if (const auto reason = WriteWav(staging.get(), block, sampleTotal)) {
-        return Problem(path, *reason);
+        return Problem(path, Bytes(*reason));
     }
     if (::lseek(staging.get(), 0, SEEK_SET) != 0) {
-        return SystemProblem(path, "reading the staging file", errno);
+        //: A step that failed: reading back the WAV written to the temporary folder.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"),
+                             errno);
     }
     std::vector<char> buffer(1 << 16);
     for (;;) {
@@ -133,7 +174,8 @@ std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
             continue;
         }
         if (got < 0) {
-            return SystemProblem(path, "reading the staging file", errno);
+            return SystemProblem(
+                path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"), errno);
         }
         if (got == 0) {
             return std::nullopt;
@@ -145,7 +187,8 @@ std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
                 continue;
             }
             if (put < 0) {
-                return SystemProblem(path, "writing", errno);
+                //: A step that failed: writing the WAV.
+                return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
             }
             done += put;
         }
@@ -161,7 +204,11 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
     std::string name = FolderOf(path) + "/.tonvex-render.XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        return SystemProblem(shown, "creating a temporary file beside it", errno);
+        //: A step that failed: the WAV is written under a temporary name in the folder of the file,
+        //: then renamed.
+        return SystemProblem(
+            shown, QT_TRANSLATE_NOOP("tonvex-render", "creating a temporary file beside it"),
+            errno);
     }
     TemporaryName temporary(name);
     Descriptor file(fd);
@@ -170,22 +217,29 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
     ::fchmod(file.get(), existing != nullptr ? existing->st_mode & 07777 : NewFileMode());
     if (existing != nullptr && ::geteuid() == 0) {
         if (::fchown(file.get(), existing->st_uid, existing->st_gid) != 0) {
-            return SystemProblem(shown, "giving the new file the old one's owner", errno);
+            //: A step that failed: the new file gets the owner of the file it replaces.
+            return SystemProblem(
+                shown,
+                QT_TRANSLATE_NOOP("tonvex-render", "giving the new file the old one's owner"),
+                errno);
         }
         // chown may clear the set-id bits; the mode goes on again.
         ::fchmod(file.get(), existing->st_mode & 07777);
     }
     if (const auto reason = WriteWav(file.get(), block, sampleTotal)) {
-        return Problem(shown, *reason);
+        return Problem(shown, Bytes(*reason));
     }
     if (::fsync(file.get()) != 0) {
-        return SystemProblem(shown, "writing", errno);
+        return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
     }
     if (const int error = file.Close()) {
-        return SystemProblem(shown, "writing", error);
+        return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
     if (std::rename(temporary.name().c_str(), path.c_str()) != 0) {
-        return SystemProblem(shown, "renaming the finished file into place", errno);
+        //: A step that failed: the finished temporary file takes the name of the file.
+        return SystemProblem(
+            shown, QT_TRANSLATE_NOOP("tonvex-render", "renaming the finished file into place"),
+            errno);
     }
     temporary.Keep();
     return std::nullopt;
@@ -207,12 +261,17 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
                                            std::span<const std::uint8_t> block,
                                            std::int64_t sampleTotal) {
     if (path == "-") {
-        return CopyThroughStaging(STDOUT_FILENO, "standard output", block, sampleTotal);
+        //: Stands for the file's name in "cannot write "%1": %2" when the WAV goes to standard
+        //: output (-o -).
+        const QString shown = QCoreApplication::translate("tonvex-render", "standard output");
+        return CopyThroughStaging(STDOUT_FILENO, shown.toStdString(), block, sampleTotal);
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT) {
-            return SystemProblem(path, "looking at it", errno);
+            //: A step that failed: finding out what the name stands for (a file, a folder, a
+            //: device...).
+            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "looking at it"), errno);
         }
         std::string problem;
         const std::optional<std::string> linked = FinalTarget(path, problem);
@@ -225,7 +284,10 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         // Through every link to the file itself, which is what gets replaced.
         char* real = ::realpath(path.c_str(), nullptr);
         if (real == nullptr) {
-            return SystemProblem(path, "following its name", errno);
+            //: A step that failed: following the name, through any symbolic links, to the file
+            //: itself.
+            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following its name"),
+                                 errno);
         }
         const std::string target(real);
         std::free(real);
@@ -233,39 +295,51 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         // (root may, as there), though its folder would let a new file take its place.
         const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (writable < 0) {
-            return SystemProblem(path, "opening it for writing", errno);
+            //: A step that failed: "it" is the file, opened to see that the user may write it.
+            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it for writing"),
+                                 errno);
         }
         ::close(writable);
         // Other names share its content, which only writing in place could change; that would
         // leave a half-written file under every name when the disk fills or the run is ended.
         if (info.st_nlink > 1) {
-            return Problem(path,
-                           "it has other hard links, which a new file would not keep; write to a "
-                           "new name");
+            //: Why the WAV file was not written: "it" is the file, which other names (hard
+            //: links) share; replacing it would part them from it.
+            return Problem(path, QT_TRANSLATE_NOOP("tonvex-render",
+                                                   "it has other hard links, which a new file "
+                                                   "would not keep; write to a new name"));
         }
         return ReplaceFile(path, target, &info, block, sampleTotal);
     }
     if (S_ISDIR(info.st_mode)) {
-        return Problem(path, "it is a folder");
+        //: Why the WAV file was not written: the name given is a folder.
+        return Problem(path, QT_TRANSLATE_NOOP("tonvex-render", "it is a folder"));
     }
     if (S_ISSOCK(info.st_mode)) {
-        return Problem(path, "it is a socket, which takes no file");
+        //: Why the WAV file was not written: the name given is a (Unix domain) socket.
+        return Problem(path,
+                       QT_TRANSLATE_NOOP("tonvex-render", "it is a socket, which takes no file"));
     }
     if (S_ISBLK(info.st_mode)) {
-        return Problem(path, "it is a block device, which is never written over");
+        //: Why the WAV file was not written: the name given is a block device (a disk, a
+        //: partition), which could be lost.
+        return Problem(path,
+                       QT_TRANSLATE_NOOP("tonvex-render",
+                                         "it is a block device, which is never written over"));
     }
     // A character device or a FIFO: written in place. Opened by the name as given, so
     // /dev/stdout and the like reach what they stand for.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return SystemProblem(path, "opening it", errno);
+        //: A step that failed: "it" is a device or a named pipe, written in place.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it"), errno);
     }
     Descriptor out(fd);
     if (const auto failed = CopyThroughStaging(out.get(), path, block, sampleTotal)) {
         return failed;
     }
     if (const int error = out.Close()) {
-        return SystemProblem(path, "writing", error);
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
     return std::nullopt;
 }

@@ -21,8 +21,9 @@
 namespace tonvex {
 
 // Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty).
-// Returns nothing on success, else one line naming the problem; no temporary file is left
-// behind then, and a regular file that was there is unchanged.
+// Returns nothing on success, else one line naming the problem, in the language of messages with
+// the name byte for byte; no temporary file is left behind then, and a regular file that was
+// there is unchanged.
 std::optional<std::string> WriteToneOutput(const std::string& path,
                                            std::span<const std::uint8_t> block,
                                            std::int64_t sampleTotal);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace tonvex {
 
 std::optional<std::string> WriteWav(int fd, std::span<const std::uint8_t> block,
@@ -30,7 +32,9 @@ std::optional<std::string> WriteWav(int fd, std::span<const std::uint8_t> block,
     }
     sf_write_sync(file);
     if (sf_close(file) != 0) {
-        return std::string("finishing the file failed");
+        //: Why the WAV file was not written: the last step, which completes its header, failed.
+        return QCoreApplication::translate("tonvex-render", "finishing the file failed")
+            .toStdString();
     }
     return std::nullopt;
 }

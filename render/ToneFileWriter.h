@@ -12,7 +12,8 @@
 namespace tonvex {
 
 // Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty) at
-// the start of `fd`, which stays open. Returns nothing on success, else the reason.
+// the start of `fd`, which stays open. Returns nothing on success, else the reason (UTF-8, in
+// the language of messages, or libsndfile's own text).
 std::optional<std::string> WriteWav(int fd, std::span<const std::uint8_t> block,
                                     std::int64_t sampleTotal);
 

@@ -286,5 +286,105 @@ Audioausgabe. Siehe tonvex(1).
         <source>writing the read-out line to standard output failed</source>
         <translation>die Anzeigezeile konnte nicht in die Standardausgabe geschrieben werden</translation>
     </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <extracomment>The WAV file was not written. %1: the file&apos;s name as given (or &quot;standard output&quot;), %2: why, one of the reasons or &quot;STEP: the system&apos;s reason&quot;.</extracomment>
+        <translation>„%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the WAV file was not written: a step that failed and the system&apos;s reason, as in &quot;opening it for writing: Permission denied&quot;. %1: the step, %2: the system&apos;s reason.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>reading the symbolic link</source>
+        <extracomment>A step that failed: reading where a symbolic link points.</extracomment>
+        <translation>beim Lesen der symbolischen Verknüpfung</translation>
+    </message>
+    <message>
+        <source>following the symbolic link</source>
+        <extracomment>A step that failed: following a chain of symbolic links (too many links).</extracomment>
+        <translation>beim Folgen der symbolischen Verknüpfung</translation>
+    </message>
+    <message>
+        <source>creating a staging file in the temporary folder</source>
+        <extracomment>A step that failed: the WAV is first written whole to a file in the temporary folder when its target cannot seek.</extracomment>
+        <translation>beim Anlegen einer Zwischendatei im temporären Ordner</translation>
+    </message>
+    <message>
+        <source>reading the staging file</source>
+        <extracomment>A step that failed: reading back the WAV written to the temporary folder.</extracomment>
+        <translation>beim Lesen der Zwischendatei</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <extracomment>A step that failed: writing the WAV.</extracomment>
+        <translation>beim Schreiben</translation>
+    </message>
+    <message>
+        <source>creating a temporary file beside it</source>
+        <extracomment>A step that failed: the WAV is written under a temporary name in the folder of the file, then renamed.</extracomment>
+        <translation>beim Anlegen einer temporären Datei daneben</translation>
+    </message>
+    <message>
+        <source>giving the new file the old one&apos;s owner</source>
+        <extracomment>A step that failed: the new file gets the owner of the file it replaces.</extracomment>
+        <translation>beim Übertragen des Eigentümers der alten Datei auf die neue</translation>
+    </message>
+    <message>
+        <source>renaming the finished file into place</source>
+        <extracomment>A step that failed: the finished temporary file takes the name of the file.</extracomment>
+        <translation>beim Umbenennen der fertigen Datei an ihren Platz</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <extracomment>Stands for the file&apos;s name in &quot;cannot write &quot;%1&quot;: %2&quot; when the WAV goes to standard output (-o -).</extracomment>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>looking at it</source>
+        <extracomment>A step that failed: finding out what the name stands for (a file, a folder, a device...).</extracomment>
+        <translation>beim Prüfen, was der Name bezeichnet</translation>
+    </message>
+    <message>
+        <source>following its name</source>
+        <extracomment>A step that failed: following the name, through any symbolic links, to the file itself.</extracomment>
+        <translation>beim Auflösen des Namens</translation>
+    </message>
+    <message>
+        <source>opening it for writing</source>
+        <extracomment>A step that failed: &quot;it&quot; is the file, opened to see that the user may write it.</extracomment>
+        <translation>beim Öffnen zum Schreiben</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which a new file would not keep; write to a new name</source>
+        <extracomment>Why the WAV file was not written: &quot;it&quot; is the file, which other names (hard links) share; replacing it would part them from it.</extracomment>
+        <translation>die Datei hat weitere harte Verknüpfungen, die eine neue Datei nicht behielte; bitte unter einem neuen Namen schreiben</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why the WAV file was not written: the name given is a folder.</extracomment>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <extracomment>Why the WAV file was not written: the name given is a (Unix domain) socket.</extracomment>
+        <translation>das ist ein Socket, der keine Datei aufnimmt</translation>
+    </message>
+    <message>
+        <source>it is a block device, which is never written over</source>
+        <extracomment>Why the WAV file was not written: the name given is a block device (a disk, a partition), which could be lost.</extracomment>
+        <translation>das ist ein Blockgerät, das nie überschrieben wird</translation>
+    </message>
+    <message>
+        <source>opening it</source>
+        <extracomment>A step that failed: &quot;it&quot; is a device or a named pipe, written in place.</extracomment>
+        <translation>beim Öffnen</translation>
+    </message>
+    <message>
+        <source>finishing the file failed</source>
+        <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
+        <translation>die Datei ließ sich nicht abschließen</translation>
+    </message>
 </context>
 </TS>

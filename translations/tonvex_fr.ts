@@ -286,5 +286,105 @@ la sortie audio. Voir tonvex(1).
         <source>writing the read-out line to standard output failed</source>
         <translation>l&apos;écriture de la ligne d&apos;affichage sur la sortie standard a échoué</translation>
     </message>
+    <message>
+        <source>cannot write &quot;%1&quot;: %2</source>
+        <extracomment>The WAV file was not written. %1: the file&apos;s name as given (or &quot;standard output&quot;), %2: why, one of the reasons or &quot;STEP: the system&apos;s reason&quot;.</extracomment>
+        <translation>impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the WAV file was not written: a step that failed and the system&apos;s reason, as in &quot;opening it for writing: Permission denied&quot;. %1: the step, %2: the system&apos;s reason.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>reading the symbolic link</source>
+        <extracomment>A step that failed: reading where a symbolic link points.</extracomment>
+        <translation>en lisant le lien symbolique</translation>
+    </message>
+    <message>
+        <source>following the symbolic link</source>
+        <extracomment>A step that failed: following a chain of symbolic links (too many links).</extracomment>
+        <translation>en suivant le lien symbolique</translation>
+    </message>
+    <message>
+        <source>creating a staging file in the temporary folder</source>
+        <extracomment>A step that failed: the WAV is first written whole to a file in the temporary folder when its target cannot seek.</extracomment>
+        <translation>en créant un fichier intermédiaire dans le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>reading the staging file</source>
+        <extracomment>A step that failed: reading back the WAV written to the temporary folder.</extracomment>
+        <translation>en lisant le fichier intermédiaire</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <extracomment>A step that failed: writing the WAV.</extracomment>
+        <translation>en écrivant</translation>
+    </message>
+    <message>
+        <source>creating a temporary file beside it</source>
+        <extracomment>A step that failed: the WAV is written under a temporary name in the folder of the file, then renamed.</extracomment>
+        <translation>en créant un fichier temporaire à côté</translation>
+    </message>
+    <message>
+        <source>giving the new file the old one&apos;s owner</source>
+        <extracomment>A step that failed: the new file gets the owner of the file it replaces.</extracomment>
+        <translation>en donnant au nouveau fichier le propriétaire de l&apos;ancien</translation>
+    </message>
+    <message>
+        <source>renaming the finished file into place</source>
+        <extracomment>A step that failed: the finished temporary file takes the name of the file.</extracomment>
+        <translation>en renommant le fichier terminé à sa place</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <extracomment>Stands for the file&apos;s name in &quot;cannot write &quot;%1&quot;: %2&quot; when the WAV goes to standard output (-o -).</extracomment>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>looking at it</source>
+        <extracomment>A step that failed: finding out what the name stands for (a file, a folder, a device...).</extracomment>
+        <translation>en examinant ce que désigne ce nom</translation>
+    </message>
+    <message>
+        <source>following its name</source>
+        <extracomment>A step that failed: following the name, through any symbolic links, to the file itself.</extracomment>
+        <translation>en résolvant son nom</translation>
+    </message>
+    <message>
+        <source>opening it for writing</source>
+        <extracomment>A step that failed: &quot;it&quot; is the file, opened to see that the user may write it.</extracomment>
+        <translation>en l&apos;ouvrant en écriture</translation>
+    </message>
+    <message>
+        <source>it has other hard links, which a new file would not keep; write to a new name</source>
+        <extracomment>Why the WAV file was not written: &quot;it&quot; is the file, which other names (hard links) share; replacing it would part them from it.</extracomment>
+        <translation>le fichier a d&apos;autres liens physiques, qu&apos;un nouveau fichier ne conserverait pas&#xa0;; écrivez sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why the WAV file was not written: the name given is a folder.</extracomment>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a socket, which takes no file</source>
+        <extracomment>Why the WAV file was not written: the name given is a (Unix domain) socket.</extracomment>
+        <translation>c&apos;est un socket, qui ne reçoit pas de fichier</translation>
+    </message>
+    <message>
+        <source>it is a block device, which is never written over</source>
+        <extracomment>Why the WAV file was not written: the name given is a block device (a disk, a partition), which could be lost.</extracomment>
+        <translation>c&apos;est un périphérique bloc, qui n&apos;est jamais écrasé</translation>
+    </message>
+    <message>
+        <source>opening it</source>
+        <extracomment>A step that failed: &quot;it&quot; is a device or a named pipe, written in place.</extracomment>
+        <translation>en l&apos;ouvrant</translation>
+    </message>
+    <message>
+        <source>finishing the file failed</source>
+        <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
+        <translation>la finalisation du fichier a échoué</translation>
+    </message>
 </context>
 </TS>

@@ -55,10 +55,11 @@ class RenderTool : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // The test's environment in the given locale, extraEnvironment_ first so that it wins.
+    // The test's environment in the given locale (LC_ALL; "" for none, so that a LANG of
+    // extraEnvironment_ counts), extraEnvironment_ first so that it wins.
     std::vector<std::string> Environment(const char* locale) const {
-        std::vector<std::string> env = {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="};
-        env.insert(env.end(), extraEnvironment_.begin(), extraEnvironment_.end());
+        std::vector<std::string> env = extraEnvironment_;
+        env.insert(env.end(), {std::string("LC_ALL=") + locale, "LANG=", "LANGUAGE="});
         for (char** e = environ; *e != nullptr; ++e) {
             const std::string entry = *e;
             if (entry.rfind("LC_", 0) != 0 && entry.rfind("LANG", 0) != 0) {
@@ -388,6 +389,21 @@ TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
         EXPECT_EQ(fs::status(Out("read-only.wav")).permissions() & fs::perms::mask,
                   fs::perms(0444));
     }
+}
+
+// The refusals are in the language of messages, the name in them byte for byte (not UTF-8 here).
+TEST_F(RenderTool, RefusalsAreInTheLanguageOfMessagesWithTheNameAsGiven) {
+    const std::string name = "caf\xe9";
+    fs::create_directory(Out(name));
+    const ToolRun english = Render({"-o", name});
+    EXPECT_EQ(english.status, 2);
+    EXPECT_EQ(english.err, "tonvex-render: cannot write \"" + name + "\": it is a folder\n");
+    extraEnvironment_ = {"LANG=de_DE.UTF-8"};
+    const ToolRun german = Render({"-o", name}, "");
+    EXPECT_EQ(german.status, 2);
+    EXPECT_EQ(german.err,
+              "tonvex-render: „" + name + "“ lässt sich nicht schreiben: das ist ein Ordner\n");
+    EXPECT_TRUE(fs::is_empty(Out(name)));
 }
 
 // No sound device answers: one line of ours, none of the sound libraries' own.
