@@ -32,7 +32,11 @@ int Fail(const std::string& problem) {
 // Help and version are results too: output that cannot be written is a failure.
 int Printed() {
     if (std::fflush(stdout) != 0) {
-        return Fail(std::string("writing to standard output failed: ") + std::strerror(errno));
+        const int error = errno;
+        return Fail(
+            QCoreApplication::translate("tonvex-render", "writing to standard output failed: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(error)))
+                .toStdString());
     }
     return 0;
 }

@@ -70,7 +70,7 @@ Audioausgabe. Siehe tonvex(1).
     </message>
     <message>
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
-        <translation>tonvex: kann nicht auf der X-Anzeige &quot;%1&quot; zeichnen</translation>
+        <translation>tonvex: kann nicht auf der X-Anzeige „%1“ zeichnen</translation>
     </message>
 </context>
 <context>
@@ -284,7 +284,7 @@ Audioausgabe. Siehe tonvex(1).
     </message>
     <message>
         <source>writing the read-out line to standard output failed</source>
-        <translation>die Anzeigezeile konnte nicht in die Standardausgabe geschrieben werden</translation>
+        <translation>die Anzeigezeile ließ sich nicht auf die Standardausgabe schreiben</translation>
     </message>
     <message>
         <source>cannot write &quot;%1&quot;: %2</source>
@@ -385,6 +385,10 @@ Audioausgabe. Siehe tonvex(1).
         <source>finishing the file failed</source>
         <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
         <translation>die Datei ließ sich nicht abschließen</translation>
+    </message>
+    <message>
+        <source>writing to standard output failed: %1</source>
+        <translation>auf die Standardausgabe ließ sich nicht schreiben: %1</translation>
     </message>
 </context>
 </TS>

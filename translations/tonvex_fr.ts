@@ -386,5 +386,9 @@ la sortie audio. Voir tonvex(1).
         <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
         <translation>la finalisation du fichier a échoué</translation>
     </message>
+    <message>
+        <source>writing to standard output failed: %1</source>
+        <translation>l&apos;écriture sur la sortie standard a échoué&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>
