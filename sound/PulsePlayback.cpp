@@ -69,6 +69,7 @@ struct PulsePlayback::Callbacks {
                         void* self);
     static void OnTiming(pa_stream* stream, int success, void* self);
     static void OnChangeTiming(pa_stream* stream, int success, void* self);
+    static void OnQueueTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 };
@@ -170,8 +171,7 @@ bool PulsePlayback::ConnectStream() {
     attributes.prebuf = 0;
     attributes.minreq = kRequestBytes;
     attributes.fragsize = static_cast<std::uint32_t>(-1);
-    const auto flags =
-        static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE);
     return pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
                                       nullptr) >= 0;
 }
@@ -193,6 +193,7 @@ void PulsePlayback::ReopenStream() {
     pa_stream_unref(native_->stream);
     native_->stream = nullptr;
     trips_ = {};
+    queueTimingAsked_ = false;
     lastReopen_ = pa_rtclock_now();
     reopening_ = true;
     if (!ConnectStream()) {
@@ -278,6 +279,13 @@ void PulsePlayback::Callbacks::OnChangeTiming(pa_stream* stream, int success, vo
     playback->lead_.Observe(readIndex - *takenAtChange, readIndex);
 }
 
+void PulsePlayback::Callbacks::OnQueueTiming(pa_stream* stream, int /*success*/, void* self) {
+    auto* playback = static_cast<PulsePlayback*>(self);
+    if (stream == playback->native_->stream) {
+        playback->queueTimingAsked_ = false;
+    }
+}
+
 void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
                                           const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
@@ -301,20 +309,17 @@ void PulsePlayback::ThrowIfLost() const {
 }
 
 std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
-    pa_usec_t usec = 0;
-    if (native_->stream == nullptr || pa_stream_get_time(native_->stream, &usec) < 0) {
+    // The server's read index, carried on by the time since it was current, less what the sink
+    // holds. Not libpulse's own clock: that one is smoothed, and after a stall of the server
+    // (which may count the stall as played and move its read index on by seconds) it takes many
+    // seconds to catch up, while what is sent meanwhile lands where it is never heard.
+    const pa_timing_info* timing =
+        native_->stream != nullptr ? pa_stream_get_timing_info(native_->stream) : nullptr;
+    if (timing == nullptr || timing->read_index_corrupt != 0) {
         return std::nullopt;
     }
-    // libpulse smooths its clock, so after a stall of the server, which may count the stall as
-    // played and move its read index on by seconds, the clock takes many seconds to catch up;
-    // what was sent meanwhile lands behind the read index and is never heard. The read index
-    // says at least where the sink is.
-    const std::int64_t smoothed = SamplesFrom(usec);
-    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
-    if (timing == nullptr || timing->read_index_corrupt != 0) {
-        return smoothed;
-    }
-    return std::max(smoothed, timing->read_index / kBytesPerSample - SinkQueuedSamples());
+    return timing->read_index / kBytesPerSample + SamplesFrom(pa_timeval_age(&timing->timestamp)) -
+           SinkQueuedSamples();
 }
 
 std::int64_t PulsePlayback::SinkQueuedSamples() const {
@@ -345,6 +350,15 @@ void PulsePlayback::TopUp() {
     Render(span.from, span.to);
     Send(span.from, span.to);
     written_ = span.to;
+    // libpulse asks for the timing itself only every second or so once a stream runs; the
+    // read index after a stall must be known at once, so each top-up asks (one at a time).
+    if (!queueTimingAsked_ && streaming_) {
+        if (pa_operation* timing =
+                pa_stream_update_timing_info(native_->stream, &Callbacks::OnQueueTiming, this)) {
+            pa_operation_unref(timing);
+            queueTimingAsked_ = true;
+        }
+    }
 }
 
 void PulsePlayback::Render(std::int64_t from, std::int64_t to) {

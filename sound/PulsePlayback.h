@@ -115,6 +115,7 @@ class PulsePlayback : public Playback {
     // libpulse's thread: a new stream is on its way after a stall (ReopenStream), and when the
     // last one was asked for (pa_rtclock_now).
     bool reopening_ = false;
+    bool queueTimingAsked_ = false;  // a top-up's timing request is on its way
     std::uint64_t lastReopen_ = 0;
     std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
     std::array<std::uint8_t, kRingSamples> changed_{};
