@@ -308,7 +308,7 @@ void PulsePlayback::ThrowIfLost() const {
     }
 }
 
-std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
+std::optional<std::int64_t> PulsePlayback::SinkPlayingSample() const {
     // The server's read index, carried on by the time since it was current, less what the sink
     // holds. Not libpulse's own clock: that one is smoothed, and after a stall of the server
     // (which may count the stall as played and move its read index on by seconds) it takes many
@@ -337,7 +337,7 @@ void PulsePlayback::TopUp() {
         return;
     }
     QueueSchedule::Span span{written_, std::max(written_, QueueSchedule::kAheadSamples)};
-    if (const auto played = PlayedSample()) {
+    if (const auto played = SinkPlayingSample()) {
         span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_);
     }
     // A gap after a stall of the server may be followed by more: its clocks and read index
@@ -390,12 +390,12 @@ void PulsePlayback::LockForChange() {
     if (native_->stream == nullptr || pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
-    if (const auto played = PlayedSample()) {
+    if (const auto played = SinkPlayingSample()) {
         const std::int64_t lead = lead_.Samples(*played);
         const std::size_t limit =
             std::min(mixer_.RewindLimit(), kRingSamples - static_cast<std::size_t>(lead));
         const std::int64_t sinkQueued = SinkQueuedSamples();
-        changeTaken_ = *played + std::max<std::int64_t>(sinkQueued, 0);
+        takenAtChange_ = *played + std::max<std::int64_t>(sinkQueued, 0);
         changeAt_ = QueueSchedule::ChangeAt(*played, sinkQueued, written_, limit, lead);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
@@ -431,7 +431,7 @@ void PulsePlayback::MeasureTrip() {
         return;
     }
     pa_operation_unref(timing);
-    trips_.Start(changeTaken_);
+    trips_.Start(takenAtChange_);
 }
 
 void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
@@ -452,7 +452,7 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
             std::optional<std::int64_t> played;
             {
                 LoopLock lock(self.native_->loop);
-                played = self.PlayedSample();
+                played = self.SinkPlayingSample();
             }
             if (!played || *played >= faded) {
                 break;

@@ -67,9 +67,10 @@ class PulsePlayback : public Playback {
     [[noreturn]] void ThrowFailure(const std::string& what) const;
     void NoteLost(const char* how, int error);
 
-    // Lock held. The sample the sink plays now and how many it has taken beyond it, once the
-    // server has reported its timing.
-    std::optional<std::int64_t> PlayedSample() const;
+    // Lock held. The sample the sink plays now, by the server's read index (carried on by the
+    // age of its answer), and how many the sink has taken beyond it; none until the server has
+    // reported its timing.
+    std::optional<std::int64_t> SinkPlayingSample() const;
     std::int64_t SinkQueuedSamples() const;
     // Lock held: a new playback stream on the default sink, connecting (state callbacks follow);
     // false if libpulse refused it at once.
@@ -108,8 +109,8 @@ class PulsePlayback : public Playback {
     std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
     std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
-    // What the sink had taken when the change was made, estimated (played + its share).
-    std::int64_t changeTaken_ = 0;
+    // What the sink had taken when the change was made, estimated (playing + the sink's share).
+    std::int64_t takenAtChange_ = 0;
     ChangeLead lead_;
     TripsInFlight trips_;
     // libpulse's thread: a new stream is on its way after a stall (ReopenStream), and when the

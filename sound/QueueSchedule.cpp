@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "sound/ChangeLead.h"
+
 namespace tonvex {
 
 QueueSchedule::Span QueueSchedule::TopUp(std::int64_t played, std::int64_t sinkQueued,
@@ -14,7 +16,7 @@ QueueSchedule::Span QueueSchedule::TopUp(std::int64_t played, std::int64_t sinkQ
     // until the sink caught up with it.
     const bool stalled = written > played + kAheadSamples + kStalledBeyondSamples;
     const bool afterGap = written < taken || stalled;
-    const std::int64_t from = afterGap ? taken + kLeadSamples : written;
+    const std::int64_t from = afterGap ? taken + ChangeLead::kMinimumSamples : written;
     return {from, std::max(from, played + kAheadSamples), afterGap};
 }
 

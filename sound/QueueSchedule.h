@@ -16,9 +16,6 @@ struct QueueSchedule {
     // for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
-    // 4 ms for output on its way to the server when the queue starts again after a dropout
-    // (changes take theirs from ChangeLead; servers that can rewind their sink are not relied on).
-    static constexpr std::int64_t kLeadSamples = 176;
 
     // How far beyond the queue `written` may be before the server counts as having stalled:
     // a top-up's worth, which a correction of the clock's estimate never reaches.
@@ -26,7 +23,9 @@ struct QueueSchedule {
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
     // (the sink has taken everything sent) or a stall of the server (more is queued than was
-    // ever sent ahead) the queue starts again just ahead of the sink.
+    // ever sent ahead) the queue starts again just ahead of the sink: ChangeLead's minimum
+    // beyond it, the time output needs to reach the server on an idle machine (servers that
+    // can rewind their sink are not relied on).
     struct Span {
         std::int64_t from;
         std::int64_t to;

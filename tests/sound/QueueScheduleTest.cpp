@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "sound/QueueSchedule.h"
 
+#include "sound/ChangeLead.h"
+
 #include <gtest/gtest.h>
 
 namespace tonvex {
 namespace {
 
 constexpr std::int64_t kAhead = QueueSchedule::kAheadSamples;
-constexpr std::int64_t kLead = QueueSchedule::kLeadSamples;
+constexpr std::int64_t kLead = ChangeLead::kMinimumSamples;
 
 TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropoutOrStall) {
     struct Row {
