@@ -202,6 +202,40 @@ void PulsePlayback::ReopenStream() {
     }
 }
 
+std::string PulsePlayback::ServerName() {
+    struct Answer {
+        PulsePlayback* self = nullptr;
+        bool received = false;
+        std::string name;
+    } answer;
+    answer.self = this;
+    if (native_->context == nullptr) {
+        return {};
+    }
+    LoopLock lock(native_->loop);
+    pa_operation* question = pa_context_get_server_info(
+        native_->context,
+        [](pa_context* /*context*/, const pa_server_info* info, void* data) {
+            auto& a = *static_cast<Answer*>(data);
+            a.received = true;
+            if (info != nullptr && info->server_name != nullptr) {
+                a.name = info->server_name;
+            }
+            pa_threaded_mainloop_signal(a.self->native_->loop, 0);
+        },
+        &answer);
+    if (question == nullptr) {
+        return {};
+    }
+    try {
+        WaitUntil([&answer] { return answer.received; }, "asking the sound server its name");
+    } catch (const RuntimeError&) {
+        pa_operation_cancel(question);
+    }
+    pa_operation_unref(question);
+    return answer.name;
+}
+
 template <typename Ready>
 void PulsePlayback::WaitUntil(Ready ready, const char* what) {
     failed_ = false;

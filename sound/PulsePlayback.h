@@ -37,6 +37,9 @@ class PulsePlayback : public Playback {
     // Connects to the default server (PULSE_SERVER and the user's client.conf say which),
     // without starting one. Raises RuntimeError(SoundDeviceFailure) with the server's reason.
     void Connect();
+    // What the connected server calls itself ("pulseaudio", or PipeWire's name for its
+    // PulseAudio server); empty if it does not say within kStartBound.
+    std::string ServerName();
     // The playback stream on the default sink; plays silence from the moment it is ready.
     void OpenStream();
     bool IsOpen() const override { return streaming_ && !closing_; }
