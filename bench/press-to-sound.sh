@@ -14,8 +14,9 @@
 #
 #   --smoke      12 changes of each kind (CI: ctest -L bench-smoke)
 #   --changes    changes of each kind per run (default 60)
-#   --runs       Tonvex runs: "default" (the program as a user starts it, its PulseAudio back end
-#                here) and "sdl" (its SDL2 back end through SDL's PulseAudio driver)
+#   --runs       Tonvex runs: "default" (the program as a user starts it: its libpulse back end
+#                on PulseAudio, its native one on PipeWire), "sdl" (its SDL2 back end through
+#                SDL's PulseAudio driver), "pulse" and "pipewire" (that back end, chosen)
 #   --server     the sound server: PulseAudio (default) or PipeWire with pipewire-pulse and
 #                wireplumber; PipeWire's graph resamples the 44.1 kHz sink, so changes are found
 #                with a tolerance of a few 8-bit units instead of byte-exact loops
@@ -151,7 +152,9 @@ run_tonvex() {
     case "$run" in
         default) ;;
         sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
-        *) bench_fail "unknown run $run (default or sdl)" ;;
+        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
+        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
+        *) bench_fail "unknown run $run (default, sdl, pulse or pipewire)" ;;
     esac
     trace="$E2E_ARTIFACTS/trace-$label.txt"
     env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
