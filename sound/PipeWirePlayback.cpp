@@ -141,8 +141,10 @@ void PipeWirePlayback::OpenStream() {
         info.position[0] = SPA_AUDIO_CHANNEL_MONO;
         const spa_pod* params[1] = {
             spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &info)};
-        const auto flags =
-            static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS);
+        // RT_PROCESS: the graph's data thread fills the buffer itself, without a hop to the
+        // thread loop, which would cost a wake-up and a scheduling delay in every quantum.
+        const auto flags = static_cast<pw_stream_flags>(
+            PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_RT_PROCESS);
         if (pw_stream_connect(native_->stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1) <
             0) {
             ThrowFailure(std::string(what) + ": " + std::strerror(errno));
@@ -212,6 +214,7 @@ void PipeWirePlayback::Process() {
     spa_data& data = buffer->buffer->datas[0];
     std::size_t samples = 0;
     if (data.data != nullptr) {
+        const std::lock_guard<std::mutex> guard(mixerLock_);
         samples = std::min<std::size_t>(data.maxsize / kBytesPerSample, kMaxQuantum);
         if (buffer->requested != 0) {
             samples = std::min<std::size_t>(samples, buffer->requested);
@@ -247,11 +250,11 @@ void PipeWirePlayback::ThrowIfLost() const {
 }
 
 void PipeWirePlayback::LockForChange() {
-    pw_thread_loop_lock(native_->loop);
+    mixerLock_.lock();
 }
 
 void PipeWirePlayback::UnlockAfterChange() {
-    pw_thread_loop_unlock(native_->loop);
+    mixerLock_.unlock();
 }
 
 void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
@@ -265,7 +268,7 @@ void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& play
         // played once the graph has pulled the fade and two quanta beyond it.
         std::int64_t faded = 0;
         {
-            LoopLock lock(self.native_->loop);
+            const std::lock_guard<std::mutex> guard(self.mixerLock_);
             self.mixer_.FadeOut();
             faded = self.filled_ + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
                     2 * self.quantum_;
@@ -273,7 +276,7 @@ void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& play
         const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
         while (std::chrono::steady_clock::now() < deadline) {
             {
-                LoopLock lock(self.native_->loop);
+                const std::lock_guard<std::mutex> guard(self.mixerLock_);
                 if (self.filled_ >= faded) {
                     break;
                 }
@@ -283,6 +286,7 @@ void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& play
     }
     {
         LoopLock lock(self.native_->loop);
+        const std::lock_guard<std::mutex> guard(self.mixerLock_);
         self.closing_ = true;
         self.mixer_.StopAll();
         self.EndLossReports();

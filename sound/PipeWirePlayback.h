@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "sound/Playback.h"
@@ -15,8 +16,9 @@
 // (kNodeLatency) from the mixer, so a change is heard one or two quanta after it is made and a
 // stall of the server needs no recovery: the graph simply pulls again. Shared (std::shared_ptr)
 // by the device, its buffers and the thread that closes it. GUI thread for every member;
-// PipeWire's thread loop runs the callbacks with its lock held, which the GUI side takes for
-// every change (the callbacks never block inside it).
+// PipeWire's thread loop runs the state callbacks with its lock held, and the graph's data
+// thread fills each buffer (Process) under mixerLock_, which the GUI side takes for every change
+// (for no longer than copying a block and a crossfade).
 namespace tonvex {
 
 class PipeWirePlayback : public Playback {
@@ -25,8 +27,9 @@ class PipeWirePlayback : public Playback {
     static constexpr std::chrono::milliseconds kStartBound{3000};
     // How long the end of the tone may take to fade out before the stream goes.
     static constexpr std::chrono::milliseconds kFadeOutBound{200};
-    // The quantum asked of the graph: 128 samples, 2.9 ms at 44100 Hz.
-    static constexpr const char* kNodeLatency = "128/44100";
+    // The quantum asked of the graph: 256 samples, 5.8 ms at 44100 Hz (128 dropped out on a
+    // loaded machine).
+    static constexpr const char* kNodeLatency = "256/44100";
 
     PipeWirePlayback();
     ~PipeWirePlayback() override;
@@ -70,11 +73,13 @@ class PipeWirePlayback : public Playback {
     std::unique_ptr<Native> native_;
     // The stream was opened: written by the GUI thread, read by both under the lock.
     bool streaming_ = false;
-    // Set under the lock by the GUI thread; PipeWire's thread then fills silence only.
+    // Set under both locks by the GUI thread; the data thread then fills silence only.
     bool closing_ = false;
     std::atomic<bool> lost_{false};
-    std::string lostReason_;    // written before lost_ is set, read after
-    std::int64_t filled_ = 0;   // samples handed to the graph, under the lock
+    std::string lostReason_;  // written before lost_ is set, read after
+    // The data thread's lock: the mixer and what follows, and closing_ (written under both).
+    std::mutex mixerLock_;
+    std::int64_t filled_ = 0;   // samples handed to the graph
     std::int64_t quantum_ = 0;  // how many it took last
     std::array<std::uint8_t, kMaxQuantum> block_{};
 };

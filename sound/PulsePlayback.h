@@ -19,9 +19,12 @@
 // QueueSchedule::kTopUpMs, so the program wakes rarely; each change replaces the queued samples
 // from just ahead of the sink on, so it is heard within a few milliseconds all the same. How far
 // ahead is learnt from the changes' own trips to the server (ChangeLead), measured by a timing
-// request sent after each. Shared (std::shared_ptr) by the device, its buffers and the thread that
-// closes it. GUI thread for every member; libpulse's thread runs the callbacks, under its lock,
-// which the GUI side takes for every change (the callbacks never block inside it).
+// request sent after each. When the queue runs dry or the server stalls (QueueSchedule's gap),
+// the stream is opened again, since the old one's clocks can stay wrong for many seconds; one
+// that cannot be opened again is a lost device. Shared (std::shared_ptr) by the device, its
+// buffers and the thread that closes it. GUI thread for every member; libpulse's thread runs
+// the callbacks, under its lock, which the GUI side takes for every change (the callbacks never
+// block inside it).
 namespace tonvex {
 
 class PulsePlayback : public Playback {
