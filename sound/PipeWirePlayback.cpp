@@ -93,7 +93,12 @@ void PipeWirePlayback::Connect() {
     }
     try {
         LoopLock lock(native_->loop);
-        native_->context = pw_context_new(pw_thread_loop_get_loop(native_->loop), nullptr, 0);
+        // client-rt.conf: the data thread that fills each quantum asks for real-time
+        // scheduling (through RTKit where a desktop runs it), as the server's own clients do;
+        // at an ordinary priority a loaded machine starves it of whole quanta.
+        native_->context =
+            pw_context_new(pw_thread_loop_get_loop(native_->loop),
+                           pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0);
         if (native_->context == nullptr) {
             ThrowFailure(std::string(what) + ": " + std::strerror(errno));
         }

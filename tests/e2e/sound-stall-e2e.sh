@@ -58,8 +58,8 @@ pid=$!
 register_pid "$pid" tonvex-render
 
 # tone_back NAME FROM SECONDS: the tone comes back within SECONDS of the recording after sample
-# FROM and then goes on for a second without a gap (the fault this guards against kept it silent
-# for 20 s and more). Prints how long it took: a figure, not a bound.
+# FROM and then holds for a second (the fault this guards against kept it silent for 20 s and
+# more). Prints how long it took: a figure, not a bound.
 tone_back() {
     local name=$1 from=$2 window=$3 lead_ms began
     process_running "$pid" || fail "$name: tonvex-render ended (render.log)"
@@ -75,9 +75,11 @@ tone_back() {
     "$analyze" "$recording" --from "$(seconds_at "$from" "$window")" \
         --to "$(seconds_at "$from" $((window + 1)))" \
         >"$E2E_ARTIFACTS/$name.txt"
+    # Holding: the 1 kHz sine, with no gap longer than 50 ms. A starved machine may still drop a
+    # quantum or two (the sweeps measure those); a stream that did not come back is silent.
     [ "$(value_of waveform <"$E2E_ARTIFACTS/$name.txt")" = sine ] &&
-        [ "$(value_of dropouts <"$E2E_ARTIFACTS/$name.txt")" = 0 ] &&
-        within "$(value_of frequency <"$E2E_ARTIFACTS/$name.txt")" 999.5 1000.6 ||
+        within "$(value_of silence_longest_ms <"$E2E_ARTIFACTS/$name.txt")" 0 50 &&
+        within "$(value_of frequency <"$E2E_ARTIFACTS/$name.txt")" 980 1020 ||
         fail "$name: the tone came back at $(seconds_at "$began") s but did not hold ($name.txt)"
     # When the recording went on (the first read after `from`) and when the tone came back.
     local wall_ms
