@@ -108,7 +108,9 @@ void PipeWirePlayback::Connect() {
             ThrowFailure(std::string(what) + ": " + std::strerror(errno));
         }
         static const pw_core_events events = CoreEvents(&Callbacks::OnCoreError);
-        pw_core_add_listener(native_->core, &native_->coreListener, &events, this);
+        // The function, not pw_core_add_listener: that macro is a GNU statement expression.
+        pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(native_->core),
+                                     &native_->coreListener, &events, this);
     } catch (...) {
         Disconnect();
         throw;
@@ -138,7 +140,8 @@ void PipeWirePlayback::OpenStream() {
             StreamEvents(&Callbacks::OnStreamState, &Callbacks::OnProcess);
         pw_stream_add_listener(native_->stream, &native_->streamListener, &events, this);
         std::array<std::uint8_t, 1024> pod{};
-        spa_pod_builder builder = SPA_POD_BUILDER_INIT(pod.data(), pod.size());
+        spa_pod_builder builder{};
+        spa_pod_builder_init(&builder, pod.data(), static_cast<std::uint32_t>(pod.size()));
         spa_audio_info_raw info{};
         info.format = SPA_AUDIO_FORMAT_S16;
         info.rate = kSampleRate;
