@@ -10,16 +10,20 @@
 # device -> heard.
 #
 #   bench/press-to-sound.sh [--smoke] [--changes N] [--runs "default sdl"] [--server pulse|pipewire]
-#                           [--stress CPUS] [--build DIR]
+#                           [--stress CPUS] [--graph-quantum N] [--build DIR]
 #
 #   --smoke      12 changes of each kind (CI: ctest -L bench-smoke)
 #   --changes    changes of each kind per run (default 60)
-#   --runs       Tonvex runs: "default" (the program as a user starts it, its PulseAudio back end
-#                here) and "sdl" (its SDL2 back end through SDL's PulseAudio driver)
+#   --runs       Tonvex runs: "default" (the program as a user starts it: its libpulse back end
+#                on PulseAudio, its native one on PipeWire), "sdl" (its SDL2 back end through
+#                SDL's PulseAudio driver), "pulse" and "pipewire" (that back end, chosen)
 #   --server     the sound server: PulseAudio (default) or PipeWire with pipewire-pulse and
 #                wireplumber; PipeWire's graph resamples the 44.1 kHz sink, so changes are found
 #                with a tolerance of a few 8-bit units instead of byte-exact loops
 #   --stress     runs stress-ng --cpu CPUS throughout
+#   --graph-quantum N
+#                PipeWire only: another client (pw-record of the sink) holds the graph at
+#                N/48000 throughout, as music players and browsers do
 # Prints a table (also $E2E_ARTIFACTS/press-table.md). Fails only when a change is not heard or
 # the program does not answer; the speed targets are reported, not asserted.
 set -euo pipefail
@@ -32,7 +36,7 @@ source "$root/tests/e2e/lib/session.sh"
 source "$here/lib/bench-session.sh"
 bench_name=press-to-sound
 
-changes=60 runs_list="default sdl" server=pulse stress=0 build=$root/build/release
+changes=60 runs_list="default sdl" server=pulse stress=0 quantum=0 build=$root/build/release
 while [ $# -gt 0 ]; do
     case "$1" in
         --smoke) changes=12 ;;
@@ -40,6 +44,7 @@ while [ $# -gt 0 ]; do
         --runs) runs_list=$2; shift ;;
         --server) server=$2; shift ;;
         --stress) stress=$2; shift ;;
+        --graph-quantum) quantum=$2; shift ;;
         --build) build=$2; shift ;;
         *) bench_fail "unknown option $1" ;;
     esac
@@ -77,6 +82,12 @@ esac
 start_x11_session
 start_sound_session
 start_stamped_recorder "$E2E_ARTIFACTS/sink.u8"
+if [ "$quantum" -gt 0 ]; then
+    [ "$server" = pipewire ] || bench_fail "--graph-quantum is for --server pipewire"
+    PIPEWIRE_LATENCY="$quantum/48000" pw-record --target test -P '{ stream.capture.sink = true }' \
+        /dev/null >"$E2E_ARTIFACTS/pw-record.log" 2>&1 &
+    register_pid $! pw-record
+fi
 if [ "$stress" -gt 0 ]; then
     stress-ng --cpu "$stress" --quiet >"$E2E_ARTIFACTS/stress.log" 2>&1 &
     register_pid $! stress-ng
@@ -151,7 +162,9 @@ run_tonvex() {
     case "$run" in
         default) ;;
         sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
-        *) bench_fail "unknown run $run (default or sdl)" ;;
+        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
+        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
+        *) bench_fail "unknown run $run (default, sdl, pulse or pipewire)" ;;
     esac
     trace="$E2E_ARTIFACTS/trace-$label.txt"
     env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
@@ -186,7 +199,8 @@ stop_sessions
 {
     printf '\nPress-to-sound, %s changes of each kind %s ms apart; server %s; %s CPUs, load %s before,' \
         "$changes" "$pace_ms" "$server" "$(nproc)" "$load_before"
-    printf ' %s after; stress-ng --cpu %s.\n' "$(cut -d' ' -f1-3 /proc/loadavg)" "$stress"
+    printf ' %s after; stress-ng --cpu %s; another client at %s/48000 (0: none).\n' \
+        "$(cut -d' ' -f1-3 /proc/loadavg)" "$stress" "$quantum"
     printf 'Recording path %s ms (median of the click calibration), left out of the net figures.\n\n' "$path_ms"
     printf '| run | changes | heard | press-to-sound median | p99 | net median | net p90 | net p99 | net max |'
     printf ' press -> device median | p99 | device -> heard median | p99 | dropouts |\n'

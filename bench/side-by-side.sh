@@ -20,7 +20,9 @@
 #   --runs       the Tonvex runs to make: "default" (the program as a user starts it: its
 #                PulseAudio back end here), "sdl" (its SDL2 back end through SDL's PulseAudio
 #                driver) and "sdl-N" (that with an N-frame device buffer, TONVEX_DEVICE_FRAMES),
-#                to show the latency / dropout / CPU trade-off; default "default"
+#                to show the latency / dropout / CPU trade-off, "pulse" and "pipewire" (that
+#                back end, chosen); default "default". E2E_SOUND_SERVER=pipewire runs it all on
+#                PipeWire, where the server's CPU is the daemon's and its PulseAudio server's
 #   --build      build folder (default build/release; built if tonvex is missing); the other
 #                options name each program on its own instead
 # Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
@@ -151,7 +153,9 @@ run_tonvex() {
             label="tonvex-$run"
             env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio TONVEX_DEVICE_FRAMES="${run#sdl-}")
             ;;
-        *) bench_fail "unknown run $run (default, sdl or sdl-N)" ;;
+        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
+        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
+        *) bench_fail "unknown run $run (default, sdl, sdl-N, pulse or pipewire)" ;;
     esac
     trace="$E2E_ARTIFACTS/trace-$label.txt"
     env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &

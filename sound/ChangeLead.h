@@ -24,14 +24,16 @@ class ChangeLead {
     // A 10 ms trip is forgotten after about 10 s of playing.
     static constexpr std::int64_t kForgetEvery = 1000;
 
-    // The lead for a change made when the sink plays `played`.
-    std::int64_t Samples(std::int64_t played) const;
+    // `position` is the stream's position (samples) by the server's read index when the call is
+    // made; only how far it moved between calls counts (for forgetting).
+    // The lead for a change made now.
+    std::int64_t Samples(std::int64_t position) const;
     // A change's trip: `used` samples of its lead had been taken by the sink when the server took
-    // the change (more than the lead: it came late), measured when the sink played `played`.
-    void Observe(std::int64_t used, std::int64_t played);
+    // the change (more than the lead: it came late).
+    void Observe(std::int64_t used, std::int64_t position);
 
   private:
-    std::int64_t Slowest(std::int64_t played) const;
+    std::int64_t Slowest(std::int64_t position) const;
 
     std::int64_t slowest_ = 0;
     std::int64_t slowestAt_ = 0;

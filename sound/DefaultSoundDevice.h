@@ -5,16 +5,21 @@
 
 #include "sound/SoundDevice.h"
 
-// The sound device the program plays through: PulseAudio when a server answers (PipeWire
-// serves that protocol too), else SDL2 (ALSA and the others SDL knows). TONVEX_SOUND=pulse or
-// =sdl chooses one; SDL_AUDIODRIVER, if set, names one of SDL's drivers and so chooses SDL.
-// An unknown TONVEX_SOUND is reported on stderr and ignored. GUI thread.
+// The sound device the program plays through: PipeWire natively when the server that answers
+// the PulseAudio protocol is PipeWire's, PulseAudio (libpulse) when it is another, else SDL2
+// (ALSA and the others SDL knows). TONVEX_SOUND=pipewire, =pulse or =sdl chooses one;
+// SDL_AUDIODRIVER, if set, names one of SDL's drivers and so chooses SDL. An unknown
+// TONVEX_SOUND is reported on stderr in one line and ignored. GUI thread.
 namespace tonvex {
 
-enum class SoundBackEnd { Automatic, Pulse, Sdl };
+enum class SoundBackEnd { Automatic, PipeWire, Pulse, Sdl };
 
 // From TONVEX_SOUND and SDL_AUDIODRIVER (either may be null).
 SoundBackEnd ChosenSoundBackEnd(const char* tonvexSound, const char* sdlAudioDriver);
+
+// The automatic choice, from the name the PulseAudio-protocol server gives itself (null: no
+// server answered). PipeWire names its server "PulseAudio (on PipeWire 0.3.65)".
+SoundBackEnd AutomaticSoundBackEnd(const char* pulseServerName);
 
 std::unique_ptr<SoundDevice> MakeDefaultSoundDevice();
 

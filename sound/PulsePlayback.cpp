@@ -11,18 +11,23 @@
 #include "core/RuntimeError.h"
 #include "sound/QueueSchedule.h"
 #include "sound/RunWithin.h"
+#include "sound/SampleConversion.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
 namespace {
 
 constexpr std::int64_t kRate = kSampleRate;
-constexpr pa_sample_spec kStreamFormat{PA_SAMPLE_U8, kSampleRate, 1};
+// Signed 16-bit, so that what a starving server fills in (zero bytes) is silence; the mixer's
+// 8-bit samples are converted exactly (SampleConversion).
+constexpr pa_sample_spec kStreamFormat{PA_SAMPLE_S16NE, kSampleRate, 1};
+constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
 // The server asks for more every 200 ms (we top up on our own clock anyway); the sink takes
 // 5 ms beyond the sample it plays, which is how late a change can be. Without
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
-constexpr std::uint32_t kRequestBytes = 8820;
-constexpr std::uint32_t kSinkBytes = 220;
+constexpr std::uint32_t kRequestBytes = 8820 * kBytesPerSample;
+constexpr std::uint32_t kSinkBytes = 220 * kBytesPerSample;
+constexpr pa_usec_t kReopenEveryUsec = PA_USEC_PER_SEC;
 static_assert(QueueSchedule::kAheadSamples + QueueSchedule::kTopUpMs * kRate / 1000 <
                   static_cast<std::int64_t>(LoopMixer::kHoldLimit),
               "a hand-over must outlast the queue, or its end could not be replaced");
@@ -64,6 +69,7 @@ struct PulsePlayback::Callbacks {
                         void* self);
     static void OnTiming(pa_stream* stream, int success, void* self);
     static void OnChangeTiming(pa_stream* stream, int success, void* self);
+    static void OnQueueTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 };
@@ -124,38 +130,12 @@ void PulsePlayback::OpenStream() {
     }
     try {
         LoopLock lock(native_->loop);
-        pa_proplist* props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Test tone");
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "test");
-        native_->stream = pa_stream_new_with_proplist(native_->context, "Test tone", &kStreamFormat,
-                                                      nullptr, props);
-        pa_proplist_free(props);
-        if (native_->stream == nullptr) {
-            ThrowFailure(std::string(what) + ": " +
-                         pa_strerror(pa_context_errno(native_->context)));
-        }
-        pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
-        pa_buffer_attr attributes{};
-        attributes.maxlength = kRingSamples;
-        attributes.tlength = 2 * kRequestBytes + kSinkBytes;
-        // No pre-buffering: the stream plays from the start and goes on through a dropout.
-        attributes.prebuf = 0;
-        attributes.minreq = kRequestBytes;
-        attributes.fragsize = static_cast<std::uint32_t>(-1);
-        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING |
-                                                          PA_STREAM_AUTO_TIMING_UPDATE);
-        if (pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
-                                       nullptr) < 0) {
+        if (!ConnectStream()) {
             ThrowFailure(std::string(what) + ": " +
                          pa_strerror(pa_context_errno(native_->context)));
         }
         WaitUntil([this] { return pa_stream_get_state(native_->stream) == PA_STREAM_READY; }, what);
-        // Without pre-buffering the server waits to be told to start.
-        if (pa_operation* start = pa_stream_cork(native_->stream, 0, nullptr, nullptr)) {
-            pa_operation_unref(start);
-        }
-        written_ = 0;
-        TopUp();
+        StartStream();
         // The first tone follows at once: a change can replace queued output only once the
         // server has said where it plays.
         timingKnown_ = false;
@@ -171,6 +151,89 @@ void PulsePlayback::OpenStream() {
         Disconnect();
         throw;
     }
+}
+
+bool PulsePlayback::ConnectStream() {
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Test tone");
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "test");
+    native_->stream =
+        pa_stream_new_with_proplist(native_->context, "Test tone", &kStreamFormat, nullptr, props);
+    pa_proplist_free(props);
+    if (native_->stream == nullptr) {
+        return false;
+    }
+    pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
+    pa_buffer_attr attributes{};
+    attributes.maxlength = kRingSamples * kBytesPerSample;
+    attributes.tlength = 2 * kRequestBytes + kSinkBytes;
+    // No pre-buffering: the stream plays from the start and goes on through a dropout.
+    attributes.prebuf = 0;
+    attributes.minreq = kRequestBytes;
+    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE);
+    return pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
+                                      nullptr) >= 0;
+}
+
+void PulsePlayback::StartStream() {
+    // Without pre-buffering the server waits to be told to start.
+    if (pa_operation* start = pa_stream_cork(native_->stream, 0, nullptr, nullptr)) {
+        pa_operation_unref(start);
+    }
+    written_ = 0;
+    TopUp();
+}
+
+void PulsePlayback::ReopenStream() {
+    // The old stream's clocks say nothing true any more; a new one starts from the sample the
+    // mixer is at. Its pending timing answers go with it.
+    pa_stream_set_state_callback(native_->stream, nullptr, nullptr);
+    pa_stream_disconnect(native_->stream);
+    pa_stream_unref(native_->stream);
+    native_->stream = nullptr;
+    trips_ = {};
+    queueTimingAsked_ = false;
+    lastReopen_ = pa_rtclock_now();
+    reopening_ = true;
+    if (!ConnectStream()) {
+        NoteLost("the playback stream could not be opened again after a stall",
+                 pa_context_errno(native_->context));
+    }
+}
+
+std::string PulsePlayback::ServerName() {
+    struct Answer {
+        PulsePlayback* self = nullptr;
+        bool received = false;
+        std::string name;
+    } answer;
+    answer.self = this;
+    if (native_->context == nullptr) {
+        return {};
+    }
+    LoopLock lock(native_->loop);
+    pa_operation* question = pa_context_get_server_info(
+        native_->context,
+        [](pa_context* /*context*/, const pa_server_info* info, void* data) {
+            auto& a = *static_cast<Answer*>(data);
+            a.received = true;
+            if (info != nullptr && info->server_name != nullptr) {
+                a.name = info->server_name;
+            }
+            pa_threaded_mainloop_signal(a.self->native_->loop, 0);
+        },
+        &answer);
+    if (question == nullptr) {
+        return {};
+    }
+    try {
+        WaitUntil([&answer] { return answer.received; }, "asking the sound server its name");
+    } catch (const RuntimeError&) {
+        pa_operation_cancel(question);
+    }
+    pa_operation_unref(question);
+    return answer.name;
 }
 
 template <typename Ready>
@@ -206,6 +269,12 @@ void PulsePlayback::Callbacks::OnContextState(pa_context* context, void* self) {
 void PulsePlayback::Callbacks::OnStreamState(pa_stream* stream, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY && playback->reopening_) {
+        playback->reopening_ = false;
+        if (!playback->closing_) {
+            playback->StartStream();
+        }
+    }
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
         playback->failed_ = true;
         playback->NoteLost("the sound server ended the playback stream",
@@ -231,18 +300,24 @@ void PulsePlayback::Callbacks::OnTiming(pa_stream* /*stream*/, int /*success*/, 
 
 void PulsePlayback::Callbacks::OnChangeTiming(pa_stream* stream, int success, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
-    if (playback->tripCount_ == 0) {
-        return;
+    if (stream != playback->native_->stream) {
+        return;  // a stream reopened since: its trips were dropped with it
     }
-    const std::int64_t taken = playback->tripsTaken_[playback->firstTrip_];
-    playback->firstTrip_ = (playback->firstTrip_ + 1) % kTripsInFlight;
-    --playback->tripCount_;
+    const std::optional<std::int64_t> takenAtChange = playback->trips_.End();
     const pa_timing_info* timing = pa_stream_get_timing_info(stream);
-    if (success == 0 || timing == nullptr || timing->read_index_corrupt != 0) {
+    if (!takenAtChange || success == 0 || timing == nullptr || timing->read_index_corrupt != 0) {
         return;
     }
-    // One byte is one sample: the sink's read index is the sample it will take next.
-    playback->lead_.Observe(timing->read_index - taken, timing->read_index);
+    // The server's read index, when it had the change: the sample its sink takes next.
+    const std::int64_t readIndex = timing->read_index / kBytesPerSample;
+    playback->lead_.Observe(readIndex - *takenAtChange, readIndex);
+}
+
+void PulsePlayback::Callbacks::OnQueueTiming(pa_stream* stream, int /*success*/, void* self) {
+    auto* playback = static_cast<PulsePlayback*>(self);
+    if (stream == playback->native_->stream) {
+        playback->queueTimingAsked_ = false;
+    }
 }
 
 void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
@@ -267,12 +342,18 @@ void PulsePlayback::ThrowIfLost() const {
     }
 }
 
-std::optional<std::int64_t> PulsePlayback::PlayedSample() const {
-    pa_usec_t usec = 0;
-    if (native_->stream == nullptr || pa_stream_get_time(native_->stream, &usec) < 0) {
+std::optional<std::int64_t> PulsePlayback::SinkPlayingSample() const {
+    // The server's read index, carried on by the time since it was current, less what the sink
+    // holds. Not libpulse's own clock: that one is smoothed, and after a stall of the server
+    // (which may count the stall as played and move its read index on by seconds) it takes many
+    // seconds to catch up, while what is sent meanwhile lands where it is never heard.
+    const pa_timing_info* timing =
+        native_->stream != nullptr ? pa_stream_get_timing_info(native_->stream) : nullptr;
+    if (timing == nullptr || timing->read_index_corrupt != 0) {
         return std::nullopt;
     }
-    return SamplesFrom(usec);
+    return timing->read_index / kBytesPerSample + SamplesFrom(pa_timeval_age(&timing->timestamp)) -
+           SinkQueuedSamples();
 }
 
 std::int64_t PulsePlayback::SinkQueuedSamples() const {
@@ -290,12 +371,28 @@ void PulsePlayback::TopUp() {
         return;
     }
     QueueSchedule::Span span{written_, std::max(written_, QueueSchedule::kAheadSamples)};
-    if (const auto played = PlayedSample()) {
+    if (const auto played = SinkPlayingSample()) {
         span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_);
+    }
+    // A gap after a stall of the server may be followed by more: its clocks and read index
+    // can run unevenly for seconds. A new stream starts clean; at most one a second, so a
+    // machine too slow to keep the queue filled does not spend its time reopening.
+    if (span.afterGap && streaming_ && pa_rtclock_now() - lastReopen_ > kReopenEveryUsec) {
+        ReopenStream();
+        return;
     }
     Render(span.from, span.to);
     Send(span.from, span.to);
     written_ = span.to;
+    // libpulse asks for the timing itself only every second or so once a stream runs; the
+    // read index after a stall must be known at once, so each top-up asks (one at a time).
+    if (!queueTimingAsked_ && streaming_) {
+        if (pa_operation* timing =
+                pa_stream_update_timing_info(native_->stream, &Callbacks::OnQueueTiming, this)) {
+            pa_operation_unref(timing);
+            queueTimingAsked_ = true;
+        }
+    }
 }
 
 void PulsePlayback::Render(std::int64_t from, std::int64_t to) {
@@ -313,9 +410,10 @@ void PulsePlayback::Send(std::int64_t from, std::int64_t to) {
         const std::size_t offset = RingIndex(at);
         const std::size_t length =
             std::min(static_cast<std::size_t>(to - at), kRingSamples - offset);
+        ToSigned16({ring_.data() + offset, length}, sent_.data());
         // Copied by libpulse; a failure means the stream is going, which its state reports.
-        pa_stream_write(native_->stream, ring_.data() + offset, length, nullptr, at,
-                        PA_SEEK_ABSOLUTE);
+        pa_stream_write(native_->stream, sent_.data(), length * kBytesPerSample, nullptr,
+                        at * kBytesPerSample, PA_SEEK_ABSOLUTE);
         at += static_cast<std::int64_t>(length);
     }
 }
@@ -323,15 +421,15 @@ void PulsePlayback::Send(std::int64_t from, std::int64_t to) {
 void PulsePlayback::LockForChange() {
     pa_threaded_mainloop_lock(native_->loop);
     changeAt_ = written_;
-    if (pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
+    if (native_->stream == nullptr || pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
-    if (const auto played = PlayedSample()) {
+    if (const auto played = SinkPlayingSample()) {
         const std::int64_t lead = lead_.Samples(*played);
         const std::size_t limit =
             std::min(mixer_.RewindLimit(), kRingSamples - static_cast<std::size_t>(lead));
         const std::int64_t sinkQueued = SinkQueuedSamples();
-        changeTaken_ = *played + std::max<std::int64_t>(sinkQueued, 0);
+        takenAtChange_ = *played + std::max<std::int64_t>(sinkQueued, 0);
         changeAt_ = QueueSchedule::ChangeAt(*played, sinkQueued, written_, limit, lead);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
@@ -358,7 +456,7 @@ void PulsePlayback::UnlockAfterChange() {
 }
 
 void PulsePlayback::MeasureTrip() {
-    if (tripCount_ == kTripsInFlight) {
+    if (trips_.Full()) {
         return;  // enough on the way: this one goes unmeasured
     }
     pa_operation* timing =
@@ -367,8 +465,7 @@ void PulsePlayback::MeasureTrip() {
         return;
     }
     pa_operation_unref(timing);
-    tripsTaken_[(firstTrip_ + tripCount_) % kTripsInFlight] = changeTaken_;
-    ++tripCount_;
+    trips_.Start(takenAtChange_);
 }
 
 void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
@@ -389,7 +486,7 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
             std::optional<std::int64_t> played;
             {
                 LoopLock lock(self.native_->loop);
-                played = self.PlayedSample();
+                played = self.SinkPlayingSample();
             }
             if (!played || *played >= faded) {
                 break;

@@ -11,16 +11,20 @@
 
 #include "sound/ChangeLead.h"
 #include "sound/Playback.h"
+#include "sound/TripsInFlight.h"
 
-// The sound device on a PulseAudio server (PipeWire's too): one playback stream, 8-bit unsigned
-// mono 44100 Hz, fed from the mixer on libpulse's own thread. The stream keeps
-// QueueSchedule::kAheadSamples queued, topped up every QueueSchedule::kTopUpMs, so the program
-// wakes rarely; each change replaces the queued samples from just ahead of the sink on, so it
-// is heard within a few milliseconds all the same. How far ahead is learnt from the changes'
-// own trips to the server (ChangeLead), measured by a timing request sent after each.
-// Shared (std::shared_ptr) by the device, its buffers and the thread that closes it. GUI thread
-// for every member; libpulse's thread runs the callbacks, under its lock, which the GUI side
-// takes for every change (the callbacks never block inside it).
+// The sound device on a PulseAudio server (PipeWire's too): one playback stream, mono 44100 Hz,
+// fed from the mixer on libpulse's own thread, its 8-bit samples sent as signed 16-bit ones
+// (SampleConversion). The stream keeps QueueSchedule::kAheadSamples queued, topped up every
+// QueueSchedule::kTopUpMs, so the program wakes rarely; each change replaces the queued samples
+// from just ahead of the sink on, so it is heard within a few milliseconds all the same. How far
+// ahead is learnt from the changes' own trips to the server (ChangeLead), measured by a timing
+// request sent after each. When the queue runs dry or the server stalls (QueueSchedule's gap),
+// the stream is opened again, since the old one's clocks can stay wrong for many seconds; one
+// that cannot be opened again is a lost device. Shared (std::shared_ptr) by the device, its
+// buffers and the thread that closes it. GUI thread for every member; libpulse's thread runs
+// the callbacks, under its lock, which the GUI side takes for every change (the callbacks never
+// block inside it).
 namespace tonvex {
 
 class PulsePlayback : public Playback {
@@ -36,6 +40,9 @@ class PulsePlayback : public Playback {
     // Connects to the default server (PULSE_SERVER and the user's client.conf say which),
     // without starting one. Raises RuntimeError(SoundDeviceFailure) with the server's reason.
     void Connect();
+    // What the connected server calls itself ("pulseaudio", or PipeWire's name for its
+    // PulseAudio server); empty if it does not say within kStartBound.
+    std::string ServerName();
     // The playback stream on the default sink; plays silence from the moment it is ready.
     void OpenStream();
     bool IsOpen() const override { return streaming_ && !closing_; }
@@ -66,10 +73,20 @@ class PulsePlayback : public Playback {
     [[noreturn]] void ThrowFailure(const std::string& what) const;
     void NoteLost(const char* how, int error);
 
-    // Lock held. The sample the sink plays now and how many it has taken beyond it, once the
-    // server has reported its timing.
-    std::optional<std::int64_t> PlayedSample() const;
+    // Lock held. The sample the sink plays now, by the server's read index (carried on by the
+    // age of its answer), and how many the sink has taken beyond it; none until the server has
+    // reported its timing.
+    std::optional<std::int64_t> SinkPlayingSample() const;
     std::int64_t SinkQueuedSamples() const;
+    // Lock held: a new playback stream on the default sink, connecting (state callbacks follow);
+    // false if libpulse refused it at once.
+    bool ConnectStream();
+    // Lock held, the stream ready: starts it playing from its first sample, topped up.
+    void StartStream();
+    // libpulse's thread: the stream starts again as a new one after the server stalled, since
+    // the old one's clocks can stay wrong for many seconds. A stream that cannot be opened again
+    // is a lost device.
+    void ReopenStream();
     // libpulse's thread: renders and sends up to QueueSchedule::kAheadSamples ahead.
     void TopUp();
     // Renders [from, to) from the mixer into the ring (nothing is sent).
@@ -98,17 +115,18 @@ class PulsePlayback : public Playback {
     std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
     std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
-    // What the sink had taken when the change was made, estimated (played + its share).
-    std::int64_t changeTaken_ = 0;
+    // What the sink had taken when the change was made, estimated (playing + the sink's share).
+    std::int64_t takenAtChange_ = 0;
     ChangeLead lead_;
-    // The estimates of the changes whose trips are being measured, oldest first: the server
-    // answers in order.
-    static constexpr std::size_t kTripsInFlight = 16;
-    std::array<std::int64_t, kTripsInFlight> tripsTaken_{};
-    std::size_t firstTrip_ = 0;
-    std::size_t tripCount_ = 0;
+    TripsInFlight trips_;
+    // libpulse's thread: a new stream is on its way after a stall (ReopenStream), and when the
+    // last one was asked for (pa_rtclock_now).
+    bool reopening_ = false;
+    bool queueTimingAsked_ = false;  // a top-up's timing request is on its way
+    std::uint64_t lastReopen_ = 0;
     std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
     std::array<std::uint8_t, kRingSamples> changed_{};
+    std::array<std::int16_t, kRingSamples> sent_{};  // what Send hands to libpulse, converted
 };
 
 }  // namespace tonvex

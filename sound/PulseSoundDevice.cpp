@@ -29,6 +29,10 @@ bool PulseSoundDevice::TryConnect() {
     }
 }
 
+std::string PulseSoundDevice::ServerName() {
+    return playback_->ServerName();
+}
+
 std::shared_ptr<Playback> PulseSoundDevice::SharedPlayback() const {
     return playback_;
 }

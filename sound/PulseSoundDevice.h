@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "sound/LoopSoundDevice.h"
 
@@ -28,6 +29,8 @@ class PulseSoundDevice : public LoopSoundDevice {
     void OpenDefaultDevice() override;
     // For choosing the back end: connects now; false if no server answers.
     bool TryConnect();
+    // Once connected: what the server calls itself (PulsePlayback::ServerName).
+    std::string ServerName();
 
   protected:
     std::shared_ptr<Playback> SharedPlayback() const override;

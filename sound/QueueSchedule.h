@@ -16,15 +16,20 @@ struct QueueSchedule {
     // for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
-    // 4 ms for output on its way to the server when the queue starts again after a dropout
-    // (changes take theirs from ChangeLead; servers that can rewind their sink are not relied on).
-    static constexpr std::int64_t kLeadSamples = 176;
+
+    // How far beyond the queue `written` may be before the server counts as having stalled:
+    // a top-up's worth, which a correction of the clock's estimate never reaches.
+    static constexpr std::int64_t kStalledBeyondSamples = 4410;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
-    // (the sink has taken everything sent) the queue starts again just ahead of the sink.
+    // (the sink has taken everything sent) or a stall of the server (more is queued than was
+    // ever sent ahead) the queue starts again just ahead of the sink: ChangeLead's minimum
+    // beyond it, the time output needs to reach the server on an idle machine (servers that
+    // can rewind their sink are not relied on).
     struct Span {
         std::int64_t from;
         std::int64_t to;
+        bool afterGap = false;  // the queue starts again: the sink ran dry or the server stalled
     };
     static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
 

@@ -86,8 +86,11 @@ client_cpu_ms() {
     sed -e 's/^.*) //' "/proc/$1/stat" | awk -v hz="$ticks" '{ printf "%d\n", ($12 + $13) * 1000 / hz }'
 }
 
+# On PipeWire: the daemon that runs the graph and its PulseAudio server together.
 server_cpu_ms() {
-    cat /proc/"$E2E_PULSE_PID"/task/*/schedstat 2>/dev/null |
+    local pid pids=("$E2E_PULSE_PID")
+    [ -z "${E2E_PIPEWIRE_PID:-}" ] || pids+=("$E2E_PIPEWIRE_PID")
+    for pid in "${pids[@]}"; do cat /proc/"$pid"/task/*/schedstat 2>/dev/null; done |
         awk '{ ns += $1 } END { printf "%d\n", ns / 1000000 }'
 }
 

@@ -43,10 +43,15 @@ wait_for_samples "$recording" $((from + rate)) 60
     >"$E2E_ARTIFACTS/before-loss.txt"
 [ "$(value_of waveform <"$E2E_ARTIFACTS/before-loss.txt")" = sine ] ||
     fail "no tone before the server was stopped (before-loss.txt)"
-step "tone heard; stopping the sound server ($E2E_PULSE_PID)"
+# On PipeWire the daemon that runs the graph goes (its PulseAudio server goes with it).
+server=$E2E_PULSE_PID
+if [ "${E2E_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    server=$E2E_PIPEWIRE_PID
+fi
+step "tone heard; stopping the sound server ($server)"
 
 lost_at=$(date +%s%N)
-kill -KILL "$E2E_PULSE_PID"
+kill -KILL "$server"
 # Nothing is touched: the loss alone must bring the box, a viewable window titled like the
 # program. Polled tightly, so the time below is the box's, not the poll's.
 deadline=$((SECONDS + 60))

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "sound/QueueSchedule.h"
 
+#include "sound/ChangeLead.h"
+
 #include <gtest/gtest.h>
 
 namespace tonvex {
 namespace {
 
 constexpr std::int64_t kAhead = QueueSchedule::kAheadSamples;
-constexpr std::int64_t kLead = QueueSchedule::kLeadSamples;
+constexpr std::int64_t kLead = ChangeLead::kMinimumSamples;
 
-TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropout) {
+TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropoutOrStall) {
     struct Row {
         const char* name;
         std::int64_t played, sinkQueued, written;
@@ -22,11 +24,17 @@ TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropo
         // The sink took everything sent: the queue starts just ahead of what it took.
         {"after_a_dropout", 20000, 300, 19000, 20300 + kLead, 20000 + kAhead},
         {"reported_negative", 20000, -5, 19000, 20000 + kLead, 20000 + kAhead},
+        // The server stood still while what was sent ran seconds ahead of it.
+        {"after_a_server_stall", 20000, 300, 20000 + kAhead + 88200, 20300 + kLead, 20000 + kAhead},
+        {"just_within_the_queue", 20000, 300, 20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
+         20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
+         20000 + kAhead + QueueSchedule::kStalledBeyondSamples},
     };
     for (const Row& row : rows) {
         const auto span = QueueSchedule::TopUp(row.played, row.sinkQueued, row.written);
         EXPECT_EQ(span.from, row.from) << row.name;
         EXPECT_EQ(span.to, row.to) << row.name;
+        EXPECT_EQ(span.afterGap, span.from != row.written) << row.name;
     }
 }
 

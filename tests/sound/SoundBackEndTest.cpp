@@ -21,16 +21,45 @@ TEST(SoundBackEnd, IsChosenByTonvexSoundThenBySdlsDriverElseAutomatically) {
         SoundBackEnd chosen;
     };
     const Row rows[] = {
-        {nullptr, nullptr, SoundBackEnd::Automatic}, {"", "", SoundBackEnd::Automatic},
-        {"pulse", nullptr, SoundBackEnd::Pulse},     {"pulse", "disk", SoundBackEnd::Pulse},
-        {"sdl", nullptr, SoundBackEnd::Sdl},         {nullptr, "disk", SoundBackEnd::Sdl},
-        {"oss", nullptr, SoundBackEnd::Automatic},   {"oss", "alsa", SoundBackEnd::Sdl},
+        {nullptr, nullptr, SoundBackEnd::Automatic},
+        {"", "", SoundBackEnd::Automatic},
+        {"pulse", nullptr, SoundBackEnd::Pulse},
+        {"pulse", "disk", SoundBackEnd::Pulse},
+        {"sdl", nullptr, SoundBackEnd::Sdl},
+        {nullptr, "disk", SoundBackEnd::Sdl},
+        {"oss", nullptr, SoundBackEnd::Automatic},
+        {"oss", "alsa", SoundBackEnd::Sdl},
+        {"pipewire", nullptr, SoundBackEnd::PipeWire},
+        {"pipewire", "disk", SoundBackEnd::PipeWire},
+        {"PipeWire", nullptr, SoundBackEnd::Automatic},
+        {"pulseaudio", nullptr, SoundBackEnd::Automatic},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(ChosenSoundBackEnd(row.tonvexSound, row.sdlDriver), row.chosen)
             << (row.tonvexSound ? row.tonvexSound : "(unset)") << " / "
             << (row.sdlDriver ? row.sdlDriver : "(unset)");
     }
+}
+
+// PipeWire natively only when PipeWire's own PulseAudio server answers; SDL when none does.
+TEST(SoundBackEnd, AutomaticallyPipeWireWhenItServesThePulseAudioProtocol) {
+    const std::pair<const char*, SoundBackEnd> rows[] = {
+        {"PulseAudio (on PipeWire 0.3.65)", SoundBackEnd::PipeWire},
+        {"PulseAudio (on PipeWire 1.2.7)", SoundBackEnd::PipeWire},
+        {"pulseaudio", SoundBackEnd::Pulse},
+        {"", SoundBackEnd::Pulse},
+        {nullptr, SoundBackEnd::Sdl},
+    };
+    for (const auto& [name, chosen] : rows) {
+        EXPECT_EQ(AutomaticSoundBackEnd(name), chosen) << (name ? name : "(no server)");
+    }
+}
+
+TEST(SoundBackEnd, AnUnknownChoiceIsOneLineNamingTheChoices) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ChosenSoundBackEnd("alsa", nullptr), SoundBackEnd::Automatic);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tonvex: TONVEX_SOUND=alsa is not one of pipewire, pulse or sdl; ignored\n");
 }
 
 // SDL's PulseAudio driver is guarded whenever SDL may choose it.

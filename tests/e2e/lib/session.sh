@@ -15,7 +15,8 @@
 #                                   PULSE_SERVER, PULSE_SINK; sets
 #                                   E2E_PULSE_PID (the server's CPU counts in benchmarks);
 #                                   with E2E_SOUND_SERVER=pipewire PipeWire instead (pipewire,
-#                                   wireplumber, pipewire-pulse; E2E_PULSE_PID is pipewire-pulse)
+#                                   wireplumber, pipewire-pulse; E2E_PULSE_PID is pipewire-pulse,
+#                                   E2E_PIPEWIRE_PID the daemon that runs the graph)
 #   start_accessibility_session     a private session bus (dbus-daemon) with the AT-SPI bus launcher
 #                                   (at-spi2-core, which brings up the accessibility bus and its
 #                                   registry); exports DBUS_SESSION_BUS_ADDRESS
@@ -70,6 +71,7 @@ E2E_RECORDER_WAIT_MS=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_PULSE_PID=""
+E2E_PIPEWIRE_PID=""
 
 _e2e_log() {
     printf 'e2e: %s\n' "$*" >&2
@@ -402,6 +404,8 @@ _e2e_start_pipewire() {
         pid=$!
         _e2e_track "$pid" "$name"
         if [ "$name" = pipewire ]; then
+            # shellcheck disable=SC2034 # for the caller
+            E2E_PIPEWIRE_PID=$pid
             _e2e_wait_until "$timeout" "$pid" "PipeWire" _e2e_socket_present \
                 "$XDG_RUNTIME_DIR/pipewire-0" || return 1
         fi

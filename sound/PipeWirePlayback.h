@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "sound/Playback.h"
+
+// The sound device on a PipeWire server, natively: one playback stream, mono 44100 Hz, its 8-bit
+// samples sent as signed 16-bit ones (SampleConversion), pulled by the graph in small quanta
+// (kNodeLatency) from the mixer, so a change is heard one or two quanta after it is made and a
+// stall of the server needs no recovery: the graph simply pulls again. Shared (std::shared_ptr)
+// by the device, its buffers and the thread that closes it. GUI thread for every member;
+// PipeWire's thread loop runs the state callbacks with its lock held, and the graph's data
+// thread fills each buffer (Process) under mixerLock_, which the GUI side takes for every change
+// (for no longer than copying a block and a crossfade).
+namespace tonvex {
+
+class PipeWirePlayback : public Playback {
+  public:
+    // How long connecting and opening the stream may take before they count as failed.
+    static constexpr std::chrono::milliseconds kStartBound{3000};
+    // How long the end of the tone may take to fade out before the stream goes.
+    static constexpr std::chrono::milliseconds kFadeOutBound{200};
+    // The quantum asked of the graph: 256 samples, 5.8 ms at 44100 Hz (128 dropped out on a
+    // loaded machine).
+    static constexpr const char* kNodeLatency = "256/44100";
+
+    PipeWirePlayback();
+    ~PipeWirePlayback() override;
+    PipeWirePlayback(const PipeWirePlayback&) = delete;
+    PipeWirePlayback& operator=(const PipeWirePlayback&) = delete;
+
+    // Connects to the PipeWire daemon (PIPEWIRE_REMOTE, else the user's socket), without
+    // starting one. Raises RuntimeError(SoundDeviceFailure) with the reason.
+    void Connect();
+    // The playback stream, linked to the default sink by the session manager; plays silence
+    // from the moment it is ready.
+    void OpenStream();
+    bool IsOpen() const override { return streaming_ && !closing_; }
+    void ThrowIfLost() const override;
+
+    // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
+    // stream and the connection on a helper thread, waiting at most `bound`.
+    static void CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
+                            std::chrono::milliseconds bound);
+
+  protected:
+    void LockForChange() override;
+    void UnlockAfterChange() override;
+
+  private:
+    // The most samples one quantum is filled with; larger requests are filled in part.
+    static constexpr std::size_t kMaxQuantum = 8192;
+
+    // PipeWire's objects and the callbacks it calls (on its thread, lock held); both defined
+    // beside the code, so no PipeWire type shows here.
+    struct Native;
+    struct Callbacks;
+
+    [[noreturn]] void ThrowFailure(const std::string& what) const;
+    // PipeWire's thread: the stream failed or was disconnected while open.
+    void NoteLost(const std::string& how);
+    // PipeWire's thread: fills one buffer from the mixer.
+    void Process();
+    void Disconnect();
+
+    std::unique_ptr<Native> native_;
+    // The stream was opened: written by the GUI thread, read by both under the lock.
+    bool streaming_ = false;
+    // Set under both locks by the GUI thread; the data thread then fills silence only.
+    bool closing_ = false;
+    std::atomic<bool> lost_{false};
+    std::string lostReason_;  // written before lost_ is set, read after
+    // The data thread's lock: the mixer and what follows, and closing_ (written under both).
+    std::mutex mixerLock_;
+    std::int64_t filled_ = 0;   // samples handed to the graph
+    std::int64_t quantum_ = 0;  // how many it took last
+    std::array<std::uint8_t, kMaxQuantum> block_{};
+};
+
+}  // namespace tonvex
