@@ -5,13 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "sound/DefaultSoundDevice.h"
@@ -19,10 +14,10 @@
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
 
+#include "tests/support/GrowingRecording.h"
+
 namespace tonvex {
 namespace {
-
-namespace fs = std::filesystem;
 
 class PipeWireDeviceOutput : public ::testing::Test {
   protected:
@@ -31,39 +26,22 @@ class PipeWireDeviceOutput : public ::testing::Test {
         ASSERT_TRUE(path != nullptr && std::getenv("PULSE_SERVER") != nullptr)
             << "run through tests/sound/pipewire-device-test.sh (a private PipeWire and its "
                "recorder)";
-        recording_ = path;
-    }
-
-    std::uintmax_t Recorded() const {
-        std::error_code error;
-        const auto size = fs::file_size(recording_, error);
-        return error ? 0 : size;
-    }
-
-    // Waits (generously) until `bytes` more have been recorded than now.
-    void AwaitRecorded(std::uintmax_t bytes) const {
-        const std::uintmax_t target = Recorded() + bytes;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (Recorded() < target) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the recording stalled";
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        recording_ = GrowingRecording(path);
     }
 
     // The largest distance from silence (128) in the last `samples` recorded.
     int LastPeak(std::size_t samples) const {
-        std::ifstream in(recording_, std::ios::binary);
-        const std::vector<std::uint8_t> all{std::istreambuf_iterator<char>(in),
-                                            std::istreambuf_iterator<char>()};
-        const std::size_t from = all.size() > samples ? all.size() - samples : 0;
+        const std::uintmax_t size = recording_.Size();
+        const std::vector<std::uint8_t> tail = recording_.From(size > samples ? size - samples : 0);
         int peak = 0;
-        for (std::size_t i = from; i < all.size(); ++i) {
-            peak = std::max(peak, std::abs(int(all[i]) - 128));
+        for (std::size_t i = tail.size() > samples ? tail.size() - samples : 0; i < tail.size();
+             ++i) {
+            peak = std::max(peak, std::abs(int(tail[i]) - 128));
         }
         return peak;
     }
 
-    fs::path recording_;
+    GrowingRecording recording_;
 };
 
 TEST_F(PipeWireDeviceOutput, IsWhatTheProgramPlaysThroughWhenTheServerIsPipeWire) {
@@ -82,17 +60,17 @@ TEST_F(PipeWireDeviceOutput, EachChangeIsHeardAndTheEndIsSilence) {
         SoundOutput output(std::make_unique<PipeWireSoundDevice>());
         output.OpenSoundOutput(0);
         output.PlaySamples(quiet);
-        AwaitRecorded(4410 + 4410);
+        recording_.AwaitMore(4410 + 4410);
         const int quietPeak = LastPeak(4410);
         output.PlaySamples(loud);
-        AwaitRecorded(4410 + 4410);
+        recording_.AwaitMore(4410 + 4410);
         const int loudPeak = LastPeak(4410);
         // 30 % and 100 % of the full swing, give or take the resampling.
         EXPECT_GT(quietPeak, 25);
         EXPECT_LT(quietPeak, 55);
         EXPECT_GT(loudPeak, 110);
     }
-    AwaitRecorded(4410 + 4410);
+    recording_.AwaitMore(4410 + 4410);
     EXPECT_LE(LastPeak(4410), 2);
 }
 
