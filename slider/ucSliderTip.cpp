@@ -86,7 +86,9 @@ ucSliderTip::ucSliderTip()
       lblTip_(new QLabel(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(QStringLiteral("lblTip"));
+    // No title: window lists and title readers would show an internal name, and the tip's
+    // label already says what it shows.
+    setWindowTitle(QString());
     setFont(DesignFont(QStringLiteral("Tahoma"), 8.25));
 
     QPalette palette = lblTip_->palette();

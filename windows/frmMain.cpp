@@ -4,6 +4,7 @@
 #include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
 #include "desktop/OpenAddress.h"
+#include "desktop/PlaceFollower.h"
 #include "desktop/SubstituteFonts.h"
 #include "desktop/SystemColors.h"
 #include "desktop/Twips.h"
@@ -151,6 +152,7 @@ void frmMain::LoadAndShow() {
         loaded_ = true;
         tone_.Load(static_cast<std::uintptr_t>(winId()));
         CentreOnScreen(*this);
+        FollowServerPlace(*this);
     }
     QWidget::show();
 }

@@ -10,6 +10,7 @@ Usage: atspi-client.py APP COMMAND [ARGS...]; APP is the application's accessibl
   set-value NAME VALUE          sets the value and waits for the object's value-changed event and
                                 for the value to read VALUE
   action NAME ACTION [STATE]    does the named action, then waits until the object has STATE
+  extents NAME                  prints the object's place and size on the screen: X Y WIDTH HEIGHT
 Fails (status 1, one line on stderr) when a wait runs out (TIMEOUT seconds, default 30).
 """
 import os
@@ -157,6 +158,9 @@ def main(argv):
         wait_until("%s = %g" % (args[0], wanted), lambda: node.queryValue().currentValue == wanted)
     elif command == "set-value" and len(args) == 2:
         set_value(app_name, args[0], float(args[1]))
+    elif command == "extents" and len(args) == 1:
+        box = wait_for(app_name, args[0]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print("%d %d %d %d" % (box.x, box.y, box.width, box.height))
     elif command == "action" and len(args) in (2, 3):
         do_action(app_name, args[0], args[1], args[2] if len(args) == 3 else None)
     else:

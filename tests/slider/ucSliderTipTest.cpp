@@ -176,7 +176,7 @@ TEST_F(SliderTip, ToolWindowInTahomaThatTakesNoFocus) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(Tip()->testAttribute(Qt::WA_ShowWithoutActivating));
     EXPECT_EQ(Tip()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(Tip()->windowTitle(), "lblTip");
+    EXPECT_TRUE(Tip()->windowTitle().isEmpty());  // no internal name for window lists
     EXPECT_EQ(QFontInfo(Tip()->font()).family(), "Tahoma");
     EXPECT_DOUBLE_EQ(Tip()->font().pointSizeF(), 8.25);
     EXPECT_FALSE(Tip()->isActiveWindow());
