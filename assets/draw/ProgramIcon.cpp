@@ -70,93 +70,116 @@ constexpr Colours kCrispColours{0xFF000000, 0xFFC0C0C0, 0xFFC0C0C0, 0xFFFFFFFF, 
 constexpr Colours kSmoothColours{0xFF1C1D20, 0xFFDADCE0, 0xFF9EA1A7, 0xFFF7F8FA, 0xFF6E7177,
                                  0xFF030604, 0xFF0B4A18, 0xFF14782A, 0xFFFFFFFF, 0xFF37D05A};
 
+// How a look draws at one pixel size: its colours and its line widths in units.
+struct Pen {
+    Pen(double pixelWidth, Look look)
+        : crisp(look == Look::Crisp),
+          c(crisp ? kCrispColours : kSmoothColours),
+          pixel(pixelWidth),
+          line(std::max(1.0, pixelWidth)),
+          gridLine(crisp ? pixelWidth : std::max(0.5, pixelWidth)) {}
+
+    bool crisp;
+    const Colours& c;
+    double pixel;  // the width of one pixel in units
+    double line;   // lines are never thinner than a pixel
+    double gridLine;
+};
+
+// Whether a point of the screen (units from its top-left corner) lies on a grid line.
+bool OnGrid(const Pen& pen, double sx, double sy) {
+    if (pen.crisp) {
+        // Whole pixel columns and rows, counted from the screen's first pixel.
+        const int column = static_cast<int>(std::floor(sx / pen.pixel));
+        const int row = static_cast<int>(std::floor(sy / pen.pixel));
+        // Dotted at 32 pixels, so the grid stays behind the trace; at 16 pixels dots would
+        // read as noise, so fewer lines, solid.
+        const bool small = pen.pixel > 1.0;
+        const int pitch = small ? kSmallCrispGridPitchPixels : kCrispGridPitchPixels;
+        const bool onColumn = column % pitch == pitch / 2;
+        const bool onRow = row % pitch == pitch / 2;
+        return (onColumn && (small || row % 2 == 0)) || (onRow && (small || column % 2 == 0));
+    }
+    const double gridPitch = kSmoothGridPitch;
+    const double gx = std::fmod(sx + gridPitch / 2.0, gridPitch);
+    const double gy = std::fmod(sy + gridPitch / 2.0, gridPitch);
+    return std::min(gx, gridPitch - gx) < pen.gridLine * 0.5 ||
+           std::min(gy, gridPitch - gy) < pen.gridLine * 0.5;
+}
+
+// The screen at a point inside it: one period of a sine trace over the grid (and, smooth, the
+// axis and the trace's glow).
+QRgb ScreenColour(const Pen& pen, const Box& screen, double x, double y) {
+    const Colours& c = pen.c;
+    const double sx = x - screen.left;
+    const double sy = y - screen.top;
+    const double width = screen.right - screen.left;
+    const double height = screen.bottom - screen.top;
+    const double phase = 2.0 * std::numbers::pi * sx / width;
+    const double amplitude = height * 0.34;
+    const double wave = height / 2.0 - amplitude * std::sin(phase);
+    const double slope = amplitude * 2.0 * std::numbers::pi / width * std::cos(phase);
+    const double traceDistance = std::abs(sy - wave) / std::sqrt(1.0 + slope * slope);
+    if (traceDistance < (pen.crisp ? pen.pixel * 0.6 : pen.line * 0.6)) {
+        return c.trace;
+    }
+    QRgb colour = c.screen;
+    const bool axis = !pen.crisp && std::abs(sy - height / 2.0) < pen.gridLine * 0.5;
+    if (axis) {
+        colour = c.axis;
+    } else if (OnGrid(pen, sx, sy)) {
+        colour = c.grid;
+    }
+    if (!pen.crisp && traceDistance < pen.line * 2.2) {
+        colour = Mix(colour, c.glow, 0.55 * (1.0 - traceDistance / (pen.line * 2.2)));
+    }
+    return colour;
+}
+
+// A raised box (the bezel, the foot) at a point inside it: outline, bevel, then the face's
+// gradient from top to bottom.
+QRgb RaisedColour(const Pen& pen, bool bevel, const Box& box, double corner, double x, double y) {
+    const double depth = InsideDepth(box, corner, x, y);
+    if (depth < pen.line) {
+        return pen.c.outline;
+    }
+    if (bevel && depth < 2.0 * pen.line) {
+        const bool upperLeft = (x - box.left) + (y - box.top) < (box.right - x) + (box.bottom - y);
+        return upperLeft ? pen.c.highlight : pen.c.shadow;
+    }
+    const double t = (y - box.top) / (box.bottom - box.top);
+    return Mix(pen.c.face, pen.c.faceLow, t);
+}
+
 // Colour of the design at a point in units; pixel is the width of one pixel in units, so
 // lines are never thinner than a pixel.
 QRgb DesignColour(const Layout& layout, double x, double y, double pixel, Look look) {
-    const bool crisp = look == Look::Crisp;
-    const Colours& c = crisp ? kCrispColours : kSmoothColours;
-    const double line = std::max(1.0, pixel);
-    const double gridLine = crisp ? pixel : std::max(0.5, pixel);
-    const double gridPitch = kSmoothGridPitch;
+    const Pen pen(pixel, look);
     const Box& screen = layout.screen;
     if (screen.Contains(x, y)) {
-        const double sx = x - screen.left;
-        const double sy = y - screen.top;
-        const double width = screen.right - screen.left;
-        const double height = screen.bottom - screen.top;
-        const double phase = 2.0 * std::numbers::pi * sx / width;
-        const double amplitude = height * 0.34;
-        const double wave = height / 2.0 - amplitude * std::sin(phase);
-        const double slope = amplitude * 2.0 * std::numbers::pi / width * std::cos(phase);
-        const double traceDistance = std::abs(sy - wave) / std::sqrt(1.0 + slope * slope);
-        if (traceDistance < (crisp ? pixel * 0.6 : line * 0.6)) {
-            return c.trace;
-        }
-        QRgb colour = c.screen;
-        bool gridX = false;
-        bool gridY = false;
-        if (crisp) {
-            // Whole pixel columns and rows, counted from the screen's first pixel.
-            const int column = static_cast<int>(std::floor(sx / pixel));
-            const int row = static_cast<int>(std::floor(sy / pixel));
-            // Dotted at 32 pixels, so the grid stays behind the trace; at 16 pixels dots would
-            // read as noise, so fewer lines, solid.
-            const bool small = pixel > 1.0;
-            const int pitch = small ? kSmallCrispGridPitchPixels : kCrispGridPitchPixels;
-            const bool onColumn = column % pitch == pitch / 2;
-            const bool onRow = row % pitch == pitch / 2;
-            gridX = onColumn && (small || row % 2 == 0);
-            gridY = onRow && (small || column % 2 == 0);
-        } else {
-            const double gx = std::fmod(sx + gridPitch / 2.0, gridPitch);
-            const double gy = std::fmod(sy + gridPitch / 2.0, gridPitch);
-            gridX = std::min(gx, gridPitch - gx) < gridLine * 0.5;
-            gridY = std::min(gy, gridPitch - gy) < gridLine * 0.5;
-        }
-        const bool axis = !crisp && std::abs(sy - height / 2.0) < gridLine * 0.5;
-        if (axis) {
-            colour = c.axis;
-        } else if (gridX || gridY) {
-            colour = c.grid;
-        }
-        if (look == Look::Smooth && traceDistance < line * 2.2) {
-            colour = Mix(colour, c.glow, 0.55 * (1.0 - traceDistance / (line * 2.2)));
-        }
-        return colour;
+        return ScreenColour(pen, screen, x, y);
     }
-    const Box frame{screen.left - line, screen.top - line, screen.right + line,
-                    screen.bottom + line};
+    const Box frame{screen.left - pen.line, screen.top - pen.line, screen.right + pen.line,
+                    screen.bottom + pen.line};
     if (layout.bevel && frame.Contains(x, y)) {
         // Sunken: shadow above and left of the screen, light below and right.
         const bool upperLeft = x < screen.left || y < screen.top;
         const bool lowerRight = x >= screen.right || y >= screen.bottom;
         if (upperLeft && !lowerRight) {
-            return c.shadow;
+            return pen.c.shadow;
         }
-        return lowerRight && !upperLeft ? c.highlight : c.face;
+        return lowerRight && !upperLeft ? pen.c.highlight : pen.c.face;
     }
-    auto raised = [&](const Box& box, double corner) -> QRgb {
-        const double depth = InsideDepth(box, corner, x, y);
-        if (depth < line) {
-            return c.outline;
-        }
-        if (layout.bevel && depth < 2.0 * line) {
-            const bool upperLeft =
-                (x - box.left) + (y - box.top) < (box.right - x) + (box.bottom - y);
-            return upperLeft ? c.highlight : c.shadow;
-        }
-        const double t = (y - box.top) / (box.bottom - box.top);
-        return Mix(c.face, c.faceLow, t);
-    };
     if (InsideDepth(layout.bezel, layout.bezelCorner, x, y) > 0.0) {
-        return raised(layout.bezel, layout.bezelCorner);
+        return RaisedColour(pen, layout.bevel, layout.bezel, layout.bezelCorner, x, y);
     }
     const Box& neck = layout.neck;
     if (neck.Contains(x, y)) {
-        return x < neck.left + line || x >= neck.right - line ? c.outline : c.shadow;
+        return x < neck.left + pen.line || x >= neck.right - pen.line ? pen.c.outline
+                                                                      : pen.c.shadow;
     }
     if (InsideDepth(layout.foot, 1.0, x, y) > 0.0) {
-        return raised(layout.foot, 1.0);
+        return RaisedColour(pen, layout.bevel, layout.foot, 1.0, x, y);
     }
     return 0x00000000;
 }
