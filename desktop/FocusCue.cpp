@@ -3,8 +3,8 @@
 
 #include <QColor>
 #include <QPainter>
-#include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 namespace tonvex {
@@ -12,6 +12,12 @@ namespace {
 
 // Kept on the window, as the desktop keeps its keyboard-cue state per window.
 constexpr char kKeyboardUsed[] = "tonvexKeyboardUsed";
+
+// The band of one pixel that lies `distance` pixels outside the rectangle.
+QRegion Band(const QRect& rect, int distance) {
+    return QRegion(rect.adjusted(-distance, -distance, distance, distance)) -
+           QRegion(rect.adjusted(1 - distance, 1 - distance, distance - 1, distance - 1));
+}
 
 }  // namespace
 
@@ -22,7 +28,7 @@ void NoteKeyPress(QWidget& control) {
     }
     window->setProperty(kKeyboardUsed, true);
     if (QWidget* focused = window->focusWidget()) {
-        focused->update();
+        UpdateFocusCue(*focused);
     }
 }
 
@@ -30,28 +36,40 @@ bool FocusCueShown(const QWidget& control) {
     return control.hasFocus() && control.window()->property(kKeyboardUsed).toBool();
 }
 
-QRect FocusCueRect(const QWidget& control) {
-    const QWidget* parent = control.parentWidget();
-    if (!parent || control.isWindow()) {
-        return control.rect();
+void UpdateFocusCue(QWidget& control) {
+    if (QWidget* parent = control.parentWidget(); parent != nullptr && !control.isWindow()) {
+        parent->update(control.geometry().adjusted(-2, -2, 2, 2));
     }
-    return control.rect().intersected(QRect(control.mapFromParent(QPoint(0, 0)), parent->size()));
 }
 
-void DrawFocusCue(QPainter& painter, const QRect& rect) {
-    // Black outside, white inside: whatever the picture beside the cue, one of the two stands
-    // out from it by at least 4.5:1, and they from each other by 21:1.
-    auto ring = [&](const QRect& r, const QColor& colour) {
-        if (r.isEmpty()) {
-            return;
+FocusCueRings FocusCuePlace(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    if (parent == nullptr || control.isWindow()) {
+        return {};
+    }
+    QRegion room(parent->rect().adjusted(1, 1, -1, -1));
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling != nullptr && sibling->isVisible() && !sibling->isWindow() &&
+            sibling->focusPolicy() != Qt::NoFocus) {
+            room -= QRegion(sibling->geometry());  // the control's own too
         }
-        painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
-        painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
-        painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
-        painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
-    };
-    ring(rect, Qt::black);
-    ring(rect.adjusted(1, 1, -1, -1), Qt::white);
+    }
+    return {Band(control.geometry(), 1) & room, Band(control.geometry(), 2) & room};
+}
+
+void DrawFocusCueOf(QPainter& painter, const QWidget& parent) {
+    QWidget* focused = parent.focusWidget();
+    if (focused == nullptr || focused->parentWidget() != &parent || !FocusCueShown(*focused)) {
+        return;
+    }
+    const FocusCueRings rings = FocusCuePlace(*focused);
+    for (const QRect& r : rings.inner) {
+        painter.fillRect(r, Qt::black);
+    }
+    for (const QRect& r : rings.outer) {
+        painter.fillRect(r, Qt::white);
+    }
 }
 
 }  // namespace tonvex

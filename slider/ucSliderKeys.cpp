@@ -99,12 +99,12 @@ void ucSlider::SetReportedValue(std::function<double(std::int32_t)> report) {
 
 void ucSlider::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update();
+    UpdateFocusCue(*this);
 }
 
 void ucSlider::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update();
+    UpdateFocusCue(*this);
 }
 
 }  // namespace tonvex

@@ -7,7 +7,6 @@
 #include "core/Rounding.h"
 #include "core/RuntimeError.h"
 #include "desktop/EdgeDrawing.h"
-#include "desktop/FocusCue.h"
 #include "desktop/SystemColors.h"
 #include "slider/SkipOnFailure.h"
 #include "slider/SliderBackground.h"
@@ -50,10 +49,7 @@ void ucSlider::paintEvent(QPaintEvent* event) {
     for (const QRect& r : uncovered) {
         painter.fillRect(r, ColorFromValue(backColor_));
     }
-    // Over the widget, not into the surface: the retained picture stays the slider's own.
-    if (FocusCueShown(*this)) {
-        DrawFocusCue(painter, FocusCueRect(*this));
-    }
+    // The focus cue lies round the slider, drawn by its parent (desktop/FocusCue.h).
 }
 
 // Every step runs under the failure rule. Changing the size while visible runs a nested pass

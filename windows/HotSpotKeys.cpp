@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// HotSpot as a button for the keyboard: Space and Return click it; the focus cue.
+// HotSpot as a button for the keyboard: Space and Return click it; the focus cue's repaints.
 #include "core/ErrorBoundary.h"
 #include "desktop/FocusCue.h"
 #include "windows/HotSpot.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace tonvex {
 
@@ -58,19 +57,16 @@ void HotSpot::keyPressEvent(QKeyEvent* event) {
 
 void HotSpot::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    update();
+    UpdateFocusCue(*this);
 }
 
 void HotSpot::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update();
+    UpdateFocusCue(*this);
 }
 
-void HotSpot::paintEvent(QPaintEvent*) {
-    if (FocusCueShown(*this)) {
-        QPainter painter(this);
-        DrawFocusCue(painter, FocusCueRect(*this));
-    }
-}
+// Paints nothing: the face beneath shows, and the focus cue lies round the spot, drawn by its
+// parent (desktop/FocusCue.h).
+void HotSpot::paintEvent(QPaintEvent*) {}
 
 }  // namespace tonvex

@@ -233,23 +233,27 @@ TEST(frmMainKeyboard, SpaceAndReturnClickTheFocusedHotSpot) {
     EXPECT_EQ(k.sound.blocks.size(), 2u);
 }
 
-// The focused control's cue: a black frame along its visible edge with a white one inside.
-bool CueShownAround(frmMain& w, QWidget& control) {
-    const QImage now = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint first = control.mapTo(&w, QPoint(0, 0));
-    // Square reaches past the window's bottom edge: its cue stays inside.
-    const QRect shown = QRect(first, control.size()).intersected(w.rect());
-    const QPoint last = shown.bottomRight();
-    const QPoint in(1, 1);
-    return now.pixel(first) == qRgb(0, 0, 0) && now.pixel(last) == qRgb(0, 0, 0) &&
-           now.pixel(first + in) == qRgb(255, 255, 255) &&
-           now.pixel(last - in) == qRgb(255, 255, 255);
+QImage Grab(frmMain& w) {
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(frmMainKeyboard, TheFocusCueShowsOnlyAfterTheKeyboardIsUsed) {
+// The focused control's cue round it: black on the pixel next to the middle of its left side,
+// white one further out, and the control's own pixels as they were without it.
+bool CueShownAround(const QImage& now, const QImage& without, QWidget& control) {
+    const QRect r = control.geometry();
+    const QPoint left(r.left() - 1, r.center().y());
+    return now.pixel(left) == qRgb(0, 0, 0) &&
+           now.pixel(left - QPoint(1, 0)) == qRgb(255, 255, 255) && now.copy(r) == without.copy(r);
+}
+
+bool SamePixels(const QImage& a, const QImage& b, const QRect& r) {
+    return a.copy(r) == b.copy(r);
+}
+
+TEST(frmMainKeyboard, TheFocusCueShowsOnlyAfterTheKeyboardIsUsedAndCoversNothing) {
     KeyboardWindow k;
     frmMain& w = k.w();
-    const QImage face = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage face = Grab(w);
     // Mouse use only, through the window system (which gives the focus on a press where a
     // control takes it): SINE and each slider's thumb. The focus stays where it was.
     QTest::mouseClick(&w.imgSine(), Qt::LeftButton);
@@ -258,20 +262,44 @@ TEST(frmMainKeyboard, TheFocusCueShowsOnlyAfterTheKeyboardIsUsed) {
                           ThumbCentre(*slider, slider->Value()).toPoint());
     }
     ASSERT_TRUE(w.slidFreq().hasFocus());
-    EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), face);
+    EXPECT_EQ(Grab(w), face);
 
     // The first key press shows the cue on the control that has had the focus since the start.
     k.Key(Qt::Key_Right);
-    EXPECT_TRUE(CueShownAround(w, w.slidFreq()));
+    QImage before = Grab(w);
+    const QRect round = [](QRect r) { return r.adjusted(-2, -2, 2, 2); }(w.slidFreq().geometry());
+    EXPECT_EQ(before.pixel(round.center().x(), round.top() + 1), qRgb(0, 0, 0));
     k.Key(Qt::Key_Tab);
     ASSERT_TRUE(w.slidAmpl().hasFocus());
-    EXPECT_TRUE(CueShownAround(w, w.slidAmpl()));
-    EXPECT_FALSE(CueShownAround(w, w.slidFreq()));
+    QImage after = Grab(w);
+    // The cue came and went round the controls; neither control's pixels changed.
+    EXPECT_TRUE(CueShownAround(after, before, w.slidAmpl()));
+    EXPECT_TRUE(SamePixels(after, before, w.slidFreq().geometry()));
+    for (const QRect& band : {QRect(round.topLeft(), QSize(round.width(), 2)),
+                              QRect(round.topLeft(), QSize(2, round.height()))}) {
+        EXPECT_TRUE(SamePixels(after, face, band));
+    }
+
+    // SINE's last glyph column is the spot's edge; SQUARE reaches past the window's right edge:
+    // its cue opens there, and the window's border stays.
     k.Key(Qt::Key_Tab);
+    before = after;
+    after = Grab(w);
+    ASSERT_TRUE(w.imgSine().hasFocus());
+    EXPECT_TRUE(CueShownAround(after, face, w.imgSine()));
+    const QRect sine = w.imgSine().geometry();
+    EXPECT_EQ(after.pixel(sine.right() + 1, sine.center().y()), qRgb(0, 0, 0));
+    EXPECT_EQ(after.pixel(sine.right() + 2, sine.center().y()), qRgb(255, 255, 255));
     k.Key(Qt::Key_Tab);
+    after = Grab(w);
     ASSERT_TRUE(w.imgSquare().hasFocus());
-    EXPECT_TRUE(CueShownAround(w, w.imgSquare()));
-    EXPECT_FALSE(CueShownAround(w, w.slidAmpl()));
+    EXPECT_TRUE(CueShownAround(after, face, w.imgSquare()));
+    const QRect square = w.imgSquare().geometry();
+    const QRect border(w.width() - 1, 0, 1, w.height());
+    EXPECT_TRUE(SamePixels(after, face, border));
+    EXPECT_EQ(after.pixel(w.width() - 2, square.top() - 1), qRgb(0, 0, 0));
+    EXPECT_EQ(after.pixel(w.width() - 2, square.bottom() + 1), qRgb(0, 0, 0));
+    EXPECT_TRUE(SamePixels(after, face, w.imgSine().geometry().adjusted(-2, -2, 2, 2)));
 }
 
 }  // namespace
