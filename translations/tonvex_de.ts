@@ -153,6 +153,18 @@ Audioausgabe. Siehe tonvex(1).
         <source>Stop the tone and close Tonvex</source>
         <translation>Den Ton beenden und Tonvex schließen</translation>
     </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>hertz, period %1</source>
+        <translation>Hertz, Periode %1</translation>
+    </message>
+    <message>
+        <source>percent of full scale</source>
+        <translation>Prozent des Vollausschlags</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

@@ -153,6 +153,18 @@ la sortie audio. Voir tonvex(1).
         <source>Stop the tone and close Tonvex</source>
         <translation>Arrêter le son et fermer Tonvex</translation>
     </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>hertz, period %1</source>
+        <translation>hertz, période %1</translation>
+    </message>
+    <message>
+        <source>percent of full scale</source>
+        <translation>pour cent de la pleine échelle</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>

@@ -3,6 +3,7 @@
 
 #include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
+#include "desktop/FocusCue.h"
 #include "desktop/OpenAddress.h"
 #include "desktop/PlaceFollower.h"
 #include "desktop/SubstituteFonts.h"
@@ -15,6 +16,7 @@
 #include "windows/ProgramIcon.h"
 #include "windows/frmMainStoredForm.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -171,6 +173,11 @@ void frmMain::ShowFrequencyReadout(const QString& text) {
 
 void frmMain::ShowPeriodReadout(const QString& text) {
     lblPeriod_->setText(text);
+    // Flat review reads the read-out beside the amplitude slider: named, it is not taken for the
+    // slider's. The frequency slider speaks the period once, on arrival and in where-am-I.
+    lblPeriod_->setAccessibleName(QCoreApplication::translate("frmMain", "Period %1").arg(text));
+    slidFreq_->setAccessibleDescription(
+        QCoreApplication::translate("frmMain", "hertz, period %1").arg(text));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -230,6 +237,7 @@ void frmMain::lblTitle_MouseUp(QMouseEvent& event) {
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+    DrawFocusCueOf(painter, *this);
 }
 
 }  // namespace tonvex

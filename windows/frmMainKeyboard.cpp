@@ -37,6 +37,10 @@ void frmMain::SetUpKeyboardAndNames() {
     slidAmpl_->SetValueText([](std::int32_t v) {
         return QCoreApplication::translate("frmMain", "%1 %").arg(QLocale().toString(v));
     });
+    // A screen reader speaks the number on arrival, then the description: the description gives
+    // the unit (and the frequency's period, which follows each refresh), never the number again.
+    slidAmpl_->setAccessibleDescription(
+        QCoreApplication::translate("frmMain", "percent of full scale"));
     imgSine_->setAccessibleName(QCoreApplication::translate("frmMain", "Sine"));
     imgSquare_->setAccessibleName(QCoreApplication::translate("frmMain", "Square"));
     imgLink_->setAccessibleName(QCoreApplication::translate("frmMain", "Home page"));

@@ -7,9 +7,9 @@
 # choose the sine and close the program. Every change is heard in the recording, and the focus
 # cue shows only once a key has been pressed.
 # With LANGUAGE de the same for a German desktop (LANG=de_DE.UTF-8 alone): the names in German,
-# the read-outs and value texts grouped as German groups digits.
+# the read-outs and value texts grouped as German groups digits; fr the same in French.
 # Usage: accessibility-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze PATH/TO/tonvex-render
-#        [LANGUAGE (en or de; en by default)]
+#        [LANGUAGE (en, de or fr; en by default)]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -93,6 +93,7 @@ case $language in
         export LC_ALL=en_US.UTF-8
         frequency=Frequency amplitude=Amplitude sine=Sine square=Square home="Home page"
         minimise=Minimise close=Close f30_text="2,505 Hz" period_text="3.289 ms"
+        hertz="hertz, period" percent="percent of full scale" period=Period f30_period="0.399 ms"
         home_description="Open https?://[^']+ in the web browser"
         minimise_description="Minimise the window"
         close_description="Stop the tone and close Tonvex"
@@ -105,11 +106,26 @@ case $language in
         tonvex=$E2E_ARTIFACTS/tonvex
         frequency=Frequenz amplitude=Amplitude sine=Sinus square=Rechteck home=Homepage
         minimise=Minimieren close=Schließen f30_text="2.505 Hz" period_text="3,289 ms"
+        hertz="Hertz, Periode" percent="Prozent des Vollausschlags" period=Periode f30_period="0,399 ms"
         home_description="https?://[^']+ im Webbrowser öffnen"
         minimise_description="Das Fenster minimieren"
         close_description="Den Ton beenden und Tonvex schließen"
         ;;
-    *) fail "no language $language (en or de)" ;;
+    fr)
+        use_locale fr_FR.UTF-8
+        printf '#!/bin/sh\nexec env LANG=fr_FR.UTF-8 "%s" "$@"\n' "$tonvex" >"$E2E_ARTIFACTS/tonvex"
+        chmod +x "$E2E_ARTIFACTS/tonvex"
+        tonvex=$E2E_ARTIFACTS/tonvex
+        # The tree is written by Python's repr: a name with an apostrophe in double quotes, a
+        # narrow no-break space (French digit groups) as \u202f.
+        frequency=Fréquence amplitude=Amplitude sine=Sinus square=Carré home="Page d'accueil"
+        minimise=Réduire close=Fermer f30_text='2\\u202f505 Hz' period_text="3,289 ms"
+        hertz="hertz, période" percent="pour cent de la pleine échelle" period=Période f30_period="0,399 ms"
+        home_description="Ouvrir https?://[^']+ dans le navigateur web"
+        minimise_description="Réduire la fenêtre"
+        close_description="Arrêter le son et fermer Tonvex"
+        ;;
+    *) fail "no language $language (en, de or fr)" ;;
 esac
 start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID
@@ -121,15 +137,15 @@ timeout 30 xdotool windowactivate --sync "$main" || fail "the main window was no
 cat "$E2E_ARTIFACTS/tree.txt" >&2
 expect_in_tree "^  role=frame name='Tonvex' "
 # The frequency slider's number is the hertz, as its read-out shows them.
-expect_in_tree "^    role=slider name='$frequency' value=304 min=4 max=22050 step=1 description='304 Hz' states=.*focused"
-expect_in_tree "^    role=slider name='$amplitude' value=30 min=0 max=100 step=1 description='30 %' states=.*focusable"
+expect_in_tree "^    role=slider name='$frequency' value=304 min=4 max=22050 step=1 description='$hertz $period_text' states=.*focused"
+expect_in_tree "^    role=slider name='$amplitude' value=30 min=0 max=100 step=1 description='$percent' states=.*focusable"
 expect_in_tree "^    role=radio button name='$sine' states=checked,.*focusable.* actions=Toggle"
 expect_in_tree "^    role=radio button name='$square' states=enabled,focusable.* actions=Toggle"
-expect_in_tree "^    role=push button name='$home' description='$home_description' states=.*focusable.* actions=Press"
+expect_in_tree "^    role=push button name=.$home. description='$home_description' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=push button name='$minimise' description='$minimise_description' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=push button name='$close' description='$close_description' states=.*focusable.* actions=Press"
 expect_in_tree "^    role=label name='304 Hz' "
-expect_in_tree "^    role=label name='$period_text' "
+expect_in_tree "^    role=label name='$period $period_text' "
 # Every object a screen reader would present has a name, none an internal one.
 if grep -Eq "name='' .*states=(.*,)?showing" "$E2E_ARTIFACTS/tree.txt" ||
     grep -q "name='lblTip'" "$E2E_ARTIFACTS/tree.txt"; then
@@ -141,7 +157,8 @@ step "the tree reads as expected (tree.txt)"
 # The client as a screen reader's user: the frequency slider's value, then the Square button.
 f30=$(frequency_at 30)
 "${client[@]}" set-value "$frequency" "$f30" | tee "$E2E_ARTIFACTS/set-value-client.txt" >&2
-grep -q "description='$f30_text'" "$E2E_ARTIFACTS/set-value-client.txt" || fail "the value text is not $f30_text"
+grep -q "description='$hertz $f30_period'" "$E2E_ARTIFACTS/set-value-client.txt" ||
+    fail "the description is not '$hertz $f30_period'"
 # The value text is what the frequency read-out shows.
 "${client[@]}" tree >"$E2E_ARTIFACTS/tree-after-set.txt"
 grep -q "role=label name='$f30_text'" "$E2E_ARTIFACTS/tree-after-set.txt" ||
@@ -165,13 +182,20 @@ screenshot before-keys.png "$main" >/dev/null
 key Tab
 "${client[@]}" wait "$amplitude" focused
 screenshot after-tab.png "$main" >/dev/null
-# Corners of slidFreq (112,31) and slidAmpl (112,54): the cue (a black frame with a white one
-# inside) is the focused control's.
-[ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 112 31)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 112 31)" ] ||
-    fail "slidFreq's corner changed: a cue before any key was pressed (before-keys.png)"
-[ "$(rgb "$E2E_ARTIFACTS/after-tab.png" 112 54),$(rgb "$E2E_ARTIFACTS/after-tab.png" 113 55)" = 0,0,0,255,255,255 ] ||
+# Left of slidFreq (112,31) and slidAmpl (112,54): the cue (a black frame round the control with
+# a white one outside it) is the focused control's, and lies on none of its pixels.
+[ "$(pixel "$E2E_ARTIFACTS/before-keys.png" 111 37)" = "$(pixel "$E2E_ARTIFACTS/after-tab.png" 111 37)" ] ||
+    fail "beside slidFreq changed: a cue before any key was pressed (before-keys.png)"
+[ "$(rgb "$E2E_ARTIFACTS/after-tab.png" 111 60),$(rgb "$E2E_ARTIFACTS/after-tab.png" 110 60)" = 0,0,0,255,255,255 ] ||
     fail "no focus cue round slidAmpl after Tab (after-tab.png)"
-step "Tab: the amplitude slider has the focus and its cue"
+# same_pixels BEFORE AFTER W H X Y: the control's rectangle is the same in both screenshots.
+same_pixels() {
+    local differ
+    differ=$(compare -metric AE "$E2E_ARTIFACTS/$1" "$E2E_ARTIFACTS/$2" -crop "${3}x$4+$5+$6" null: 2>&1) || true
+    [ "$differ" = 0 ] || fail "$2: $differ pixels of the control at $5,$6 (${3}x$4) differ from $1 under the focus cue"
+}
+same_pixels before-keys.png after-tab.png 162 13 112 54
+step "Tab: the amplitude slider has the focus and its cue, round its pixels"
 
 key End
 "${client[@]}" wait-value "$amplitude" 100
@@ -184,11 +208,23 @@ f20=$(frequency_at 20)
 hears frequency-page-down square "$f20" 0.95 1.01
 key Tab Tab
 "${client[@]}" wait "$sine" focused
+# SINE's last letter ends at the spot's edge: the cue stands beside it (black at 309).
+screenshot sine-focused.png "$main" >/dev/null
+same_pixels before-keys.png sine-focused.png 25 9 284 22
+[ "$(rgb "$E2E_ARTIFACTS/sine-focused.png" 309 26)" = 0,0,0 ] || fail "no focus cue beside SINE (sine-focused.png)"
 key space
 "${client[@]}" wait "$sine" checked
 hears sine-key sine "$f20"
+# SQUARE reaches the window's edge: its cue opens there, and the border (x 311) stays.
+key Tab
+"${client[@]}" wait "$square" focused
+screenshot square-focused.png "$main" >/dev/null
+same_pixels before-keys.png square-focused.png 48 9 264 44
+same_pixels before-keys.png square-focused.png 1 72 311 0
+[ "$(rgb "$E2E_ARTIFACTS/square-focused.png" 263 48)" = 0,0,0 ] || fail "no focus cue beside SQUARE (square-focused.png)"
+step "SINE and SQUARE: the cue round them, none of their pixels changed"
 
-key Tab Tab Tab Tab
+key Tab Tab Tab
 "${client[@]}" wait "$close" focused
 key Return
 status=0

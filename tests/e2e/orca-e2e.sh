@@ -5,8 +5,9 @@
 # session bus with the AT-SPI registry before the program starts, as a desktop's would; xdotool's
 # keys walk the focus, step the sliders and choose the waveform, and every check reads what
 # Orca's debug log says it spoke (the log stays in $E2E_ARTIFACTS/orca-debug.log, the speech
-# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead.
-# Usage: orca-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-render
+# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead. With LANGUAGE
+# de or fr the program alone runs in that language (Orca's own words stay English).
+# Usage: orca-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-render [LANGUAGE (en, de or fr; en by default)]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +16,7 @@ source "$here/lib/session.sh"
 
 tonvex=${1:?usage: orca-e2e.sh TONVEX RENDER}
 render=${2:?usage: orca-e2e.sh TONVEX RENDER}
+language=${3:-en}
 title="Tonvex - Beta 1"
 timeout=${E2E_SPEECH_TIMEOUT:-60}
 
@@ -83,6 +85,11 @@ press() {
 hertz_at() {
     "$render" --position "$1" -o "$E2E_ARTIFACTS/expected.wav" | awk '{ gsub(/[^0-9]/, "", $1); print $1 }'
 }
+# The period's read-out for a position as a pattern: the locale's decimal sign, any space.
+period_at() {
+    "$render" --position "$1" -o "$E2E_ARTIFACTS/expected.wav" |
+        awk -v sign="$decimal" '{ split($4, p, "."); print p[1] sign p[2] ".ms" }'
+}
 
 start_x11_session
 start_sound_session
@@ -122,19 +129,60 @@ start_tonvex() {
 
 # The program finds the screen reader whether it runs first or not; the read-outs without digit
 # groups, as Orca speaks the numbers.
-unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON LANGUAGE LC_MESSAGES LC_NUMERIC
 export LC_ALL=C.UTF-8
+case $language in
+    en)
+        decimal=. frequency=Frequency hertz="hertz, period" amplitude=Amplitude
+        percent="percent of full scale" period=Period sine=Sine square=Square home="Home page"
+        home_description="Open https?://[^ ]+ in the web browser" minimise=Minimise
+        minimise_description="Minimise the window" close=Close
+        close_description="Stop the tone and close Tonvex"
+        ;;
+    de | fr)
+        locale_name=${language}_${language^^}.UTF-8
+        use_locale "$locale_name"
+        printf '#!/bin/sh\nexec env -u LC_ALL LANG=%s "%s" "$@"\n' "$locale_name" "$tonvex" >"$E2E_ARTIFACTS/tonvex"
+        chmod +x "$E2E_ARTIFACTS/tonvex"
+        tonvex=$E2E_ARTIFACTS/tonvex
+        decimal=,
+        ;;&
+    de)
+        frequency=Frequenz hertz="Hertz, Periode" amplitude=Amplitude
+        percent="Prozent des Vollausschlags" period=Periode sine=Sinus square=Rechteck home=Homepage
+        home_description="https?://[^ ]+ im Webbrowser öffnen" minimise=Minimieren
+        minimise_description="Das Fenster minimieren" close=Schließen
+        close_description="Den Ton beenden und Tonvex schließen"
+        ;;
+    fr)
+        frequency=Fréquence hertz="hertz, période" amplitude=Amplitude
+        percent="pour cent de la pleine échelle" period=Période sine=Sinus square=Carré
+        home="Page d'accueil" home_description="Ouvrir https?://[^ ]+ dans le navigateur web"
+        minimise=Réduire minimise_description="Réduire la fenêtre" close=Fermer
+        close_description="Arrêter le son et fermer Tonvex"
+        ;;
+    *) fail "no language $language (en, de or fr)" ;;
+esac
+# On arrival the number once, then its unit (and the frequency's period) once.
+frequency_arrival=("$frequency slider $(hertz_at 10)\." "$hertz $(period_at 10)\.")
+amplitude_arrival=("$amplitude slider 30\." "$percent\.")
 if [ "${E2E_ORCA_LATER:-0}" = 1 ]; then
     start_tonvex
     start_orca
-    press tab-amplitude Tab "Amplitude slider 30\." "30 %"
-    press shift-tab-frequency shift+Tab "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+    press tab-amplitude Tab "${amplitude_arrival[@]}"
+    press shift-tab-frequency shift+Tab "${frequency_arrival[@]}"
 else
     start_orca
     from=$(mark)
     start_tonvex
-    says "$from" focus "Frequency slider $(hertz_at 10)\." "$(hertz_at 10) Hz\."
+    says "$from" focus "${frequency_arrival[@]}"
 fi
+# Nothing on arrival said the number twice.
+if spoken | grep -Eqx "$(hertz_at 10) Hz\.?"; then
+    fail "the frequency was spoken twice on arrival (speech.txt)"
+fi
+# Where-am-I (KP_Enter): the name, the hertz and the period, once each.
+press where-am-i KP_Enter "$frequency slider $(hertz_at 10).*" "$hertz $(period_at 10)\."
 
 # Each step speaks the frequency in hertz, as the read-out shows it, not the position.
 press right Right "$(hertz_at 11)"
@@ -151,16 +199,18 @@ for dx in 5 10 15 20; do
 done
 xdotool mouseup 1
 says "$from" drag "[0-9]+"
-press tab-amplitude Tab "Amplitude slider 30\." "30 %"
+press tab-amplitude Tab "${amplitude_arrival[@]}"
 press amplitude-up Up "31"
-press tab-sine Tab "Sine\." "selected radio button"
-press tab-square Tab "Square\." "not selected radio button"
+# Flat review's line of the amplitude slider: the period's read-out is named as the period.
+press flat-review-line KP_Up "$period $(period_at 10).*slider.*"
+press tab-sine Tab "$sine\." "selected radio button"
+press tab-square Tab "$square\." "not selected radio button"
 press square-space space "selected"
-press shift-tab-sine shift+Tab "Sine\." "not selected radio button"
-press tab-square Tab "Square\." "selected radio button"
-press tab-home Tab "Home page push button\." "Open https?://[^ ]+ in the web browser\."
-press tab-minimise Tab "Minimise push button\." "Minimise the window\."
-press tab-close Tab "Close push button\." "Stop the tone and close Tonvex\."
+press shift-tab-sine shift+Tab "$sine\." "not selected radio button"
+press tab-square Tab "$square\." "selected radio button"
+press tab-home Tab "$home push button\." "$home_description\."
+press tab-minimise Tab "$minimise push button\." "$minimise_description\."
+press tab-close Tab "$close push button\." "$close_description\."
 
 # No design name (the controls' and windows' code names) in anything Orca was told.
 if grep -Ew "lblTip|lblFreq|lblPeriod|lblTitle|slidFreq|slidAmpl|img[A-Z][a-z]+|frm[A-Z][a-z]+" \
