@@ -16,30 +16,46 @@ double NearestEven(double x) {
 }
 
 template <typename T>
-T RoundChecked(double x) {
+std::optional<T> RoundIfFits(double x) {
     const double r = NearestEven(x);
     if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
           r <= static_cast<double>(std::numeric_limits<T>::max()))) {
-        throw RuntimeError(ErrorNumber::Overflow);
+        return std::nullopt;
     }
     return static_cast<T>(r);
 }
 
-std::int32_t Narrow(std::int64_t wide) {
-    if (wide < std::numeric_limits<std::int32_t>::min() ||
-        wide > std::numeric_limits<std::int32_t>::max()) {
+template <typename T>
+T OrOverflow(std::optional<T> result) {
+    if (!result) {
         throw RuntimeError(ErrorNumber::Overflow);
     }
-    return static_cast<std::int32_t>(wide);
+    return *result;
+}
+
+std::int32_t Narrow(std::int64_t wide) {
+    return OrOverflow(Int32IfFits(wide));
 }
 
 }  // namespace
 
 std::int32_t RoundToInt32(double x) {
-    return RoundChecked<std::int32_t>(x);
+    return OrOverflow(RoundIfFits<std::int32_t>(x));
 }
 std::uint8_t RoundToByte(double x) {
-    return RoundChecked<std::uint8_t>(x);
+    return OrOverflow(RoundIfFits<std::uint8_t>(x));
+}
+
+std::optional<std::int32_t> RoundToInt32IfFits(double x) {
+    return RoundIfFits<std::int32_t>(x);
+}
+
+std::optional<std::int32_t> Int32IfFits(std::int64_t wide) {
+    if (wide < std::numeric_limits<std::int32_t>::min() ||
+        wide > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(wide);
 }
 
 std::int32_t CheckedAdd(std::int32_t a, std::int32_t b) {

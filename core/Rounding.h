@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Conversions and checked 32-bit arithmetic that the slider and the tone compute with: reals
 // convert to the nearest integer with exact halves going to the even neighbour, and anything
@@ -26,6 +27,11 @@ std::int32_t CheckedSubtract(std::int32_t a, std::int32_t b);
 std::int32_t CheckedMultiply(std::int32_t a, std::int32_t b);
 // Narrowing of a 32-bit integer to 16 bits; outside -32768..32767: error 6.
 std::int16_t CheckedToInt16(std::int32_t value);
+
+// The same conversions for code that only needs the number when there is one (layout and
+// painting skip a step they cannot compute): nothing where the forms above raise error 6.
+std::optional<std::int32_t> RoundToInt32IfFits(double x);
+std::optional<std::int32_t> Int32IfFits(std::int64_t wide);
 
 // Integer division truncating toward zero; a zero divisor raises error 11.
 std::int32_t CheckedDivide(std::int32_t a, std::int32_t b);

@@ -8,9 +8,10 @@
 // the layout's size table, cross-axis placement, RailRect, the drawn ThumbRect, the rail-style
 // edge table, the rail picture's place and the value tip's place. Pixel sizes and positions are
 // single precision as the control holds them; arithmetic is double, evaluated in the order each
-// function's comment writes it (another order rounds differently and moves a pixel). Functions
-// raise RuntimeError (6 overflow, 11 division by zero) where a step can fail; the callers decide
-// whether that step is skipped. Any thread; no state.
+// function's comment writes it (another order rounds differently and moves a pixel). A result
+// that cannot be had (a zero divisor, a number beyond its type) is an absent optional or a field
+// left as it was, never an exception; only the ...ForValue forms raise RuntimeError (6 overflow,
+// 11 division by zero) for callers that report it. Any thread; no state.
 namespace tonvex::slider {
 
 constexpr std::int32_t kHorizontal = 0;
@@ -48,8 +49,17 @@ float ThumbLeftForValue(float scaleWidth, float thumbWidth, std::int32_t value, 
                         std::int32_t range);
 float ThumbTopForValue(float scaleHeight, float thumbHeight, std::int32_t value, std::int32_t min,
                        std::int32_t range);
+// The same without raising: nothing where the forms above raise.
+std::optional<float> ThumbLeftIfPlaceable(float scaleWidth, float thumbWidth, std::int32_t value,
+                                          std::int32_t min, std::int32_t range);
+std::optional<float> ThumbTopIfPlaceable(float scaleHeight, float thumbHeight, std::int32_t value,
+                                         std::int32_t min, std::int32_t range);
 // The rule for the orientation, written into the thumb's Left or Top; other orientations place
-// nothing. Raises like the two above, leaving the thumb as it was.
+// nothing. Where the rule has no result the thumb stays as it was: PlaceThumbIfPlaceable then
+// returns false, PlaceThumbForValue raises like the two above.
+bool PlaceThumbIfPlaceable(std::int32_t orientation, ThumbBox& thumb, float scaleWidth,
+                           float scaleHeight, std::int32_t value, std::int32_t min,
+                           std::int32_t range);
 void PlaceThumbForValue(std::int32_t orientation, ThumbBox& thumb, float scaleWidth,
                         float scaleHeight, std::int32_t value, std::int32_t min,
                         std::int32_t range);
@@ -77,7 +87,8 @@ LayoutSize LayoutSizeFor(std::int32_t orientation, bool imageRailMode, double co
                          float railHeight);
 
 // Thumb position across the rail (Top for horizontal, Left for vertical); nullopt for other
-// orientations. Centred on a thicker rail picture only in image-rail mode.
+// orientations and where the centring does not fit 32 bits. Centred on a thicker rail picture
+// only in image-rail mode.
 std::optional<float> CrossAxisThumbPosition(std::int32_t orientation, bool railPicturePresent,
                                             std::int32_t railStyle, float thumbWidth,
                                             float thumbHeight, float railWidth, float railHeight);
@@ -93,7 +104,8 @@ void ComputeThumbRect(const ThumbBox& thumb, IntRect& rect);
 // The edge code that RailStyle 0..4 selects (10, 5, 2, 4, 0); nullopt draws no rail.
 std::optional<std::uint32_t> EdgeCodeForRailStyle(std::int32_t railStyle);
 
-// Where the rail picture's top-left corner goes; nullopt for other orientations. Raises 6.
+// Where the rail picture's top-left corner goes; nullopt for other orientations and where the
+// centring does not fit 32 bits.
 std::optional<IntPoint> RailPicturePosition(std::int32_t orientation, float scaleWidth,
                                             float scaleHeight, float railWidth, float railHeight);
 

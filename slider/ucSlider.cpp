@@ -6,7 +6,6 @@
 #include "desktop/PointerShapes.h"
 #include "desktop/SystemColors.h"
 #include "desktop/Twips.h"
-#include "slider/SkipOnFailure.h"
 #include "slider/ucSliderTip.h"
 
 #include <cstdint>
@@ -99,12 +98,14 @@ void ucSlider::ReadProperties(const PropertyBag& bag) {
     // Both axes whatever the orientation; the layout sets the cross axis again. A stored set
     // with Max == Min divides by zero here: that placement is skipped and the thumb stays.
     slider::ThumbBox& thumb = imgSlider_.box();
-    SkipOnFailure([&] {
-        thumb.left = slider::ThumbLeftForValue(ScaleWidth(), thumb.width, value_, min_, range_);
-    });
-    SkipOnFailure([&] {
-        thumb.top = slider::ThumbTopForValue(ScaleHeight(), thumb.height, value_, min_, range_);
-    });
+    if (const auto left =
+            slider::ThumbLeftIfPlaceable(ScaleWidth(), thumb.width, value_, min_, range_)) {
+        thumb.left = *left;
+    }
+    if (const auto top =
+            slider::ThumbTopIfPlaceable(ScaleHeight(), thumb.height, value_, min_, range_)) {
+        thumb.top = *top;
+    }
 }
 
 void ucSlider::WriteProperties(PropertyBag& bag) const {
@@ -195,10 +196,8 @@ void ucSlider::SetValue(std::int32_t New_Value) {
 // stored Max == Min, or a range that overflowed a setter); the placement is then skipped, as the
 // layout skips it, rather than failing the assignment after Value has changed.
 void ucSlider::PlaceThumbForValue() {
-    SkipOnFailure([&] {
-        slider::PlaceThumbForValue(orientation_, imgSlider_.box(), ScaleWidth(), ScaleHeight(),
-                                   value_, min_, range_);
-    });
+    slider::PlaceThumbIfPlaceable(orientation_, imgSlider_.box(), ScaleWidth(), ScaleHeight(),
+                                  value_, min_, range_);
 }
 
 void ucSlider::SetOrientation(std::int32_t New_Orientation) {

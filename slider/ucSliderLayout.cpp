@@ -8,7 +8,6 @@
 #include "core/RuntimeError.h"
 #include "desktop/EdgeDrawing.h"
 #include "desktop/SystemColors.h"
-#include "slider/SkipOnFailure.h"
 #include "slider/SliderBackground.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
@@ -52,7 +51,8 @@ void ucSlider::paintEvent(QPaintEvent* event) {
     // The focus cue lies round the slider, drawn by its parent (desktop/FocusCue.h).
 }
 
-// Every step runs under the failure rule. Changing the size while visible runs a nested pass
+// A step without a result (a size or place beyond 32 bits, an inconsistent placement) is
+// skipped and the next one runs. Changing the size while visible runs a nested pass
 // from resizeEvent at once; that pass finds the size right and completes, then this one goes on
 // with the final size.
 void ucSlider::Resize() {
@@ -66,36 +66,41 @@ void ucSlider::Resize() {
         slider::LayoutSizeFor(orientation_, imageRailMode, double{ScaleWidth()} * twipsPerPixelX_,
                               double{ScaleHeight()} * twipsPerPixelY_, thumb.width, thumb.height,
                               rail.width, rail.height);
+    const auto whole = [](const std::optional<double>& pixels) {
+        return pixels ? RoundToInt32IfFits(*pixels) : std::nullopt;
+    };
+    const auto setWidth = [&] {
+        if (const auto w = whole(size.width)) {
+            resize(*w, height());
+        }
+    };
+    const auto setHeight = [&] {
+        if (const auto h = whole(size.height)) {
+            resize(width(), *h);
+        }
+    };
     if (size.oneCall) {
-        SkipOnFailure([&] { resize(RoundToInt32(*size.width), RoundToInt32(*size.height)); });
+        const auto w = whole(size.width);
+        const auto h = whole(size.height);
+        if (w && h) {
+            resize(*w, *h);
+        }
     } else if (orientation_ == kHorizontal) {
-        if (size.width) {
-            SkipOnFailure([&] { resize(RoundToInt32(*size.width), height()); });
-        }
-        if (size.height) {
-            SkipOnFailure([&] { resize(width(), RoundToInt32(*size.height)); });
-        }
+        setWidth();
+        setHeight();
     } else if (orientation_ == kVertical) {
-        if (size.height) {
-            SkipOnFailure([&] { resize(width(), RoundToInt32(*size.height)); });
-        }
-        if (size.width) {
-            SkipOnFailure([&] { resize(RoundToInt32(*size.width), height()); });
-        }
+        setHeight();
+        setWidth();
     }
 
-    SkipOnFailure([&] {
-        const auto across =
-            slider::CrossAxisThumbPosition(orientation_, imgRail_.HasImage(), railStyle_,
-                                           thumb.width, thumb.height, rail.width, rail.height);
-        if (across) {
-            (orientation_ == kHorizontal ? thumb.top : thumb.left) = *across;
-        }
-    });
-    SkipOnFailure([&] {
-        slider::PlaceThumbForValue(orientation_, thumb, ScaleWidth(), ScaleHeight(), value_, min_,
-                                   range_);
-    });
+    const auto across =
+        slider::CrossAxisThumbPosition(orientation_, imgRail_.HasImage(), railStyle_, thumb.width,
+                                       thumb.height, rail.width, rail.height);
+    if (across) {
+        (orientation_ == kHorizontal ? thumb.top : thumb.left) = *across;
+    }
+    slider::PlaceThumbIfPlaceable(orientation_, thumb, ScaleWidth(), ScaleHeight(), value_, min_,
+                                  range_);
     slider::ComputeRailRect(orientation_, thumb.width, thumb.height, ScaleWidth(), ScaleHeight(),
                             railRect_);
     Redraw();
@@ -120,45 +125,41 @@ void ucSlider::Redraw() {
         QPainter painter(&surface_);
         const slider::ThumbBox& thumb = imgSlider_.box();
 
-        SkipOnFailure([&] {
-            if (railStyle_ == slider::kRailPictureStyle) {
-                const auto at =
-                    slider::RailPicturePosition(orientation_, ScaleWidth(), ScaleHeight(),
-                                                imgRail_.box().width, imgRail_.box().height);
-                if (!at) {
-                    return;
-                }
-                if (!imgRail_.HasImage()) {
-                    throw RuntimeError(ErrorNumber::InvalidPropertyValue, "no rail picture");
-                }
+        if (railStyle_ == slider::kRailPictureStyle) {
+            // The picture rail style without a picture, or a place beyond 32 bits: no rail.
+            const auto at =
+                slider::RailPicturePosition(orientation_, ScaleWidth(), ScaleHeight(),
+                                            imgRail_.box().width, imgRail_.box().height);
+            if (at && imgRail_.HasImage()) {
                 painter.drawImage(at->x, at->y, imgRail_.picture().Image());
-            } else if (const auto code = slider::EdgeCodeForRailStyle(railStyle_)) {
-                DrawEdge(painter, railRect_.left, railRect_.top, railRect_.right, railRect_.bottom,
-                         *code, border::Rect);
             }
-        });
+        } else if (const auto code = slider::EdgeCodeForRailStyle(railStyle_)) {
+            DrawEdge(painter, railRect_.left, railRect_.top, railRect_.right, railRect_.bottom,
+                     *code, border::Rect);
+        }
 
         if (imgSlider_.HasImage()) {
             // A fractional position goes to the nearest whole pixel, halves to even.
-            SkipOnFailure([&] {
-                painter.drawImage(RoundToInt32(thumb.left), RoundToInt32(thumb.top),
-                                  imgSlider_.picture().Image());
-            });
+            const auto x = RoundToInt32IfFits(thumb.left);
+            const auto y = RoundToInt32IfFits(thumb.top);
+            if (x && y) {
+                painter.drawImage(*x, *y, imgSlider_.picture().Image());
+            }
         } else {
             slider::ComputeThumbRect(thumb, thumbRect_);
             const slider::IntRect r = thumbRect_;
-            SkipOnFailure([&] {
-                const QPoint first(r.left, r.top);
-                const QPoint last(CheckedSubtract(r.right, 1), CheckedSubtract(r.bottom, 1));
-                painter.fillRect(QRect(first, last).normalized(),
+            const auto right = Int32IfFits(std::int64_t{r.right} - 1);
+            const auto bottom = Int32IfFits(std::int64_t{r.bottom} - 1);
+            if (right && bottom) {
+                painter.fillRect(QRect(QPoint(r.left, r.top), QPoint(*right, *bottom)).normalized(),
                                  SystemColor(SystemColorIndex::ButtonFace));
-            });
+            }
             DrawEdge(painter, r.left, r.top, r.right, r.bottom, edge::Raised, border::Rect);
         }
     }
     update();
     if (showValueTip_ && dragging_) {
-        SkipOnFailure([&] { ShowTip(); });
+        ShowTip();
     }
 }
 

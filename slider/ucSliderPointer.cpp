@@ -5,7 +5,6 @@
 #include "core/ErrorBoundary.h"
 #include "core/Rounding.h"
 #include "desktop/WindowPlacement.h"
-#include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 
@@ -91,15 +90,17 @@ void ucSlider::PressHandler(short Button, short Shift, float X, float Y) {
         grabOffsetX_ = X - thumb.left;
         grabOffsetY_ = Y - thumb.top;
     } else {
-        SkipOnFailure(
-            [&] { grabOffsetX_ = static_cast<float>(HalveTruncating(RoundToInt32(thumb.width))); });
-        SkipOnFailure([&] {
-            grabOffsetY_ = static_cast<float>(HalveTruncating(RoundToInt32(thumb.height)));
-        });
+        // The grab goes to the thumb's middle; a size beyond 32 bits keeps the last offset.
+        if (const auto w = RoundToInt32IfFits(thumb.width)) {
+            grabOffsetX_ = static_cast<float>(HalveTruncating(*w));
+        }
+        if (const auto h = RoundToInt32IfFits(thumb.height)) {
+            grabOffsetY_ = static_cast<float>(HalveTruncating(*h));
+        }
         MoveHandler(X, Y);
     }
     if (showValueTip_) {
-        SkipOnFailure([&] { ShowTip(); });
+        ShowTip();
     }
     emit MouseDown(Shift);
 }

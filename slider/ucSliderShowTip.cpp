@@ -3,33 +3,28 @@
 #include "core/Rounding.h"
 #include "desktop/WindowPlacement.h"
 #include "desktop/WindowStacking.h"
-#include "slider/SkipOnFailure.h"
 #include "slider/ucSlider.h"
 #include "slider/ucSliderTip.h"
 
 namespace tonvex {
 
 void ucSlider::ShowTip() {
-    std::int32_t CL = 0, CT = 0;
-    SkipOnFailure([&] {
-        // The pointer event's figures cost no round trip to the window system; without them
-        // the window system is asked.
-        const QPoint corner =
-            pointerScreenTopLeft_ ? *pointerScreenTopLeft_ : WindowScreenTopLeft(*this);
-        CL = corner.x();
-        CT = corner.y();
-    });
+    // The pointer event's figures cost no round trip to the window system; without them the
+    // window system is asked.
+    const QPoint corner =
+        pointerScreenTopLeft_ ? *pointerScreenTopLeft_ : WindowScreenTopLeft(*this);
+    const std::int32_t CL = corner.x();
+    const std::int32_t CT = corner.y();
     ucSliderTip& tip = ucSliderTip::Shared();
     const QSize label = tip.SetText(QString::number(value_));
     const slider::IntPoint at =
         slider::TipPosition(orientation_, imgSlider_.box(), CL, CT, label.width(), label.height());
-    SkipOnFailure([&] {
-        // The twips products are checked as the host's placement would; an overflow skips the
-        // move and the tip keeps its previous place and size.
-        CheckedMultiply(at.x, twipsPerPixelX_);
-        CheckedMultiply(at.y, twipsPerPixelY_);
+    // The twips products are checked as the host's placement would; one beyond 32 bits skips the
+    // move and the tip keeps its previous place and size.
+    if (Int32IfFits(std::int64_t{at.x} * twipsPerPixelX_) &&
+        Int32IfFits(std::int64_t{at.y} * twipsPerPixelY_)) {
         tip.setGeometry(at.x, at.y, label.width() + 4, label.height() + 3);
-    });
+    }
     const bool wasShown = tip.isVisible();
     ShowAboveWithoutActivating(tip);
     // Once per showing: the state lasts until the tip is closed (hidden).

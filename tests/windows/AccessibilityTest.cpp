@@ -71,15 +71,16 @@ TEST(Accessibility, EveryControlHasARoleAndAName) {
         "Open " + frmMain::HomePageUrl().toStdString() + " in the web browser";
     const Case cases[] = {
         {&w, QAccessible::Window, "Tonvex", ""},
-        {&w.slidFreq(), QAccessible::Slider, "Frequency", "304 Hz"},
-        {&w.slidAmpl(), QAccessible::Slider, "Amplitude", "30 %"},
+        // The description follows the number a screen reader speaks: its unit, never it again.
+        {&w.slidFreq(), QAccessible::Slider, "Frequency", "hertz, period 3.289 ms"},
+        {&w.slidAmpl(), QAccessible::Slider, "Amplitude", "percent of full scale"},
         {&w.imgSine(), QAccessible::RadioButton, "Sine", ""},
         {&w.imgSquare(), QAccessible::RadioButton, "Square", ""},
         {&w.imgLink(), QAccessible::Button, "Home page", linkDescription.c_str()},
         {&w.imgMinimize(), QAccessible::Button, "Minimise", "Minimise the window"},
         {&w.imgClose(), QAccessible::Button, "Close", "Stop the tone and close Tonvex"},
         {&w.lblFreq(), QAccessible::StaticText, "304 Hz", ""},
-        {&w.lblPeriod(), QAccessible::StaticText, "3.289 ms", ""},
+        {&w.lblPeriod(), QAccessible::StaticText, "Period 3.289 ms", ""},
         {&w.lblTitle(), QAccessible::StaticText, "Tonvex - Beta 1", ""},
     };
     for (const Case& c : cases) {
