@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -88,12 +89,32 @@ QAccessibleInterface* WindowsAccessibleFactory(const QString& className, QObject
     return nullptr;
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's bridge offers each key to the screen reader and waits 100 ms for it to take or leave it;
+// a slower answer (keys faster than the screen reader) is reported as a warning per key, and
+// the key then reaches the program as usual. Nothing is lost and nothing is for the user to
+// act on, so those lines stay off the terminal; every other message passes.
+void LeaveOutKeyTimeouts(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg &&
+        (text.startsWith(QLatin1String("QSpiApplication::keyEventError")) ||
+         text.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback")))) {
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
 }  // namespace
 
 void InstallAccessibility() {
     InstallSliderAccessibility();
     static const bool installed = [] {
         QAccessible::installFactory(&WindowsAccessibleFactory);
+        previousHandler = qInstallMessageHandler(&LeaveOutKeyTimeouts);
         return true;
     }();
     (void)installed;

@@ -189,6 +189,20 @@ press right Right "$(hertz_at 11)"
 press page-up Page_Up "$(hertz_at 21)"
 press end End "$(hertz_at 100)"
 press home Home "$(hertz_at 1)"
+# Keys faster than Orca answers (12 ms apart): the last value is the one heard last, and nothing
+# reaches the program's standard error.
+from=$(mark)
+xdotool key --clearmodifiers --delay 12 Right Right Right Right Right Right Right Right Right Right
+says "$from" fast-keys "$(hertz_at 11)"
+deadline=$((SECONDS + timeout))
+until [ "$(spoken | tail -n 1)" = "$(hertz_at 11)" ]; do
+    ((SECONDS < deadline)) || fail "fast keys: the last utterance is '$(spoken | tail -n 1)', not $(hertz_at 11)"
+    sleep 0.1
+done
+if grep -q "keyEventError\|QSpiApplication" "$E2E_ARTIFACTS/tonvex.log"; then
+    fail "fast keys put Qt's key time-outs on standard error (tonvex.log)"
+fi
+press home-again Home "$(hertz_at 1)"
 # A drag of the thumb (position 1, at the rail's left end) to the right: the value tip shows and
 # goes; Orca follows the focused slider's value.
 read -r main_x main_y _ <<<"$(window_geometry "$main")"
