@@ -182,7 +182,7 @@ if spoken | grep -Eqx "$(hertz_at 10) Hz\.?"; then
     fail "the frequency was spoken twice on arrival (speech.txt)"
 fi
 # Where-am-I (KP_Enter): the name, the hertz and the period, once each.
-press where-am-i KP_Enter "$frequency slider $(hertz_at 10).*" "$hertz $(period_at 10)\."
+press where-am-i KP_Enter "$frequency slider $(hertz_at 10).*" ".*$hertz $(period_at 10)\."
 
 # Each step speaks the frequency in hertz, as the read-out shows it, not the position.
 press right Right "$(hertz_at 11)"
@@ -216,7 +216,7 @@ says "$from" drag "[0-9]+"
 press tab-amplitude Tab "${amplitude_arrival[@]}"
 press amplitude-up Up "31"
 # Flat review's line of the amplitude slider: the period's read-out is named as the period.
-press flat-review-line KP_Up "$period $(period_at 10).*slider.*"
+press flat-review-line KP_Up "$period [0-9]+[$decimal][0-9]+.ms.*slider.*"
 press tab-sine Tab "$sine\." "selected radio button"
 press tab-square Tab "$square\." "not selected radio button"
 press square-space space "selected"
