@@ -38,7 +38,7 @@ rm -f "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
 debug_log="$E2E_ARTIFACTS/orca-debug.log"
 # What Orca has spoken so far, one utterance a line.
 spoken() {
-    sed -En "s/^.*SPEECH OUTPUT: '(.*)'( ?\{.*\})?$/\1/p" "$debug_log" 2>/dev/null
+    sed -En "s/^.*SPEECH OUTPUT: '(.*)'( ?\[?\{.*\}\]?)?$/\1/p" "$debug_log" 2>/dev/null
 }
 # The number of utterances so far: the mark after which a key's speech is looked for.
 mark() {
