@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QString>
 
 #include "render/CommandLineBytes.h"
+#include "render/StagingFileRemoval.h"
 #include "render/ToneFileWriter.h"
 
 namespace tonvex {
@@ -79,24 +79,6 @@ class Descriptor {
     int fd_;
 };
 
-// Removes the temporary file unless it was renamed into place.
-class TemporaryName {
-  public:
-    explicit TemporaryName(std::string name) : name_(std::move(name)) {}
-    ~TemporaryName() {
-        if (!name_.empty()) {
-            ::unlink(name_.c_str());
-        }
-    }
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-    const std::string& name() const { return name_; }
-    void Keep() { name_.clear(); }
-
-  private:
-    std::string name_;
-};
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -137,62 +119,12 @@ std::optional<std::string> FinalTarget(const std::string& path, std::string& pro
     return std::nullopt;
 }
 
-// Writes the WAV to an unnamed file in the temporary folder and copies it to `out`.
-std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
-                                              std::span<const std::uint8_t> block,
-                                              std::int64_t sampleTotal) {
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::string pattern = folder + "/tonvex-render.XXXXXX";
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd >= 0) {
-            ::unlink(pattern.c_str());
-        }
+// WriteWav's failure as one of our lines: the system's reason where a write failed.
+std::string WavProblem(const std::string& path, const WavFailure& failure) {
+    if (failure.error != 0) {
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), failure.error);
     }
-    if (fd < 0) {
-        //: A step that failed: the WAV is first written whole to a file in the temporary folder
-        //: when its target cannot seek.
-        return SystemProblem(
-            path,
-            QT_TRANSLATE_NOOP("tonvex-render", "creating a staging file in the temporary folder"),
-            errno);
-    }
-    Descriptor staging(fd);
-    if (const auto reason = WriteWav(staging.get(), block, sampleTotal)) {
-        return Problem(path, Bytes(*reason));
-    }
-    if (::lseek(staging.get(), 0, SEEK_SET) != 0) {
-        //: A step that failed: reading back the WAV written to the temporary folder.
-        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"),
-                             errno);
-    }
-    std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t got = ::read(staging.get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return SystemProblem(
-                path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"), errno);
-        }
-        if (got == 0) {
-            return std::nullopt;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put =
-                ::write(out, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR) {
-                continue;
-            }
-            if (put < 0) {
-                //: A step that failed: writing the WAV.
-                return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
-            }
-            done += put;
-        }
-    }
+    return Problem(path, Bytes(failure.reason));
 }
 
 // A regular file or a new name: a temporary file beside it, renamed over it when whole.
@@ -202,16 +134,15 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
                                        std::int64_t sampleTotal) {
     // A short fixed name, so a target name of up to NAME_MAX bytes leaves room for it.
     std::string name = FolderOf(path) + "/.tonvex-render.XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
+    StagingFileRemoval temporary(name);
+    if (temporary.fd() < 0) {
         //: A step that failed: the WAV is written under a temporary name in the folder of the file,
         //: then renamed.
         return SystemProblem(
             shown, QT_TRANSLATE_NOOP("tonvex-render", "creating a temporary file beside it"),
             errno);
     }
-    TemporaryName temporary(name);
-    Descriptor file(fd);
+    Descriptor file(temporary.fd());
     // mkstemp makes the file private; the result should look like the file it replaces, or
     // like any new file.
     ::fchmod(file.get(), existing != nullptr ? existing->st_mode & 07777 : NewFileMode());
@@ -226,8 +157,8 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
         // chown may clear the set-id bits; the mode goes on again.
         ::fchmod(file.get(), existing->st_mode & 07777);
     }
-    if (const auto reason = WriteWav(file.get(), block, sampleTotal)) {
-        return Problem(shown, Bytes(*reason));
+    if (const auto failure = WriteWav(file.get(), block, sampleTotal)) {
+        return WavProblem(shown, *failure);
     }
     if (::fsync(file.get()) != 0) {
         return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
@@ -235,7 +166,7 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
     if (const int error = file.Close()) {
         return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
-    if (std::rename(temporary.name().c_str(), path.c_str()) != 0) {
+    if (std::rename(name.c_str(), path.c_str()) != 0) {
         //: A step that failed: the finished temporary file takes the name of the file.
         return SystemProblem(
             shown, QT_TRANSLATE_NOOP("tonvex-render", "renaming the finished file into place"),
@@ -264,7 +195,10 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         //: Stands for the file's name in "cannot write "%1": %2" when the WAV goes to standard
         //: output (-o -).
         const QString shown = QCoreApplication::translate("tonvex-render", "standard output");
-        return CopyThroughStaging(STDOUT_FILENO, shown.toStdString(), block, sampleTotal);
+        if (const auto failure = WriteWav(STDOUT_FILENO, block, sampleTotal)) {
+            return WavProblem(shown.toStdString(), *failure);
+        }
+        return std::nullopt;
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -335,8 +269,8 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it"), errno);
     }
     Descriptor out(fd);
-    if (const auto failed = CopyThroughStaging(out.get(), path, block, sampleTotal)) {
-        return failed;
+    if (const auto failure = WriteWav(out.get(), block, sampleTotal)) {
+        return WavProblem(path, *failure);
     }
     if (const int error = out.Close()) {
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);

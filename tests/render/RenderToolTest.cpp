@@ -6,6 +6,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <sndfile.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -481,6 +482,122 @@ TEST_F(RenderTool, PlayingEndsOnSignalsAsAnyProgramDoes) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << strsignal(c.signal);
         }
     }
+}
+
+// Nothing is staged in the temporary folder: a TMPDIR that is missing, empty, not a folder or
+// read-only changes nothing, for streams, devices and files alike.
+TEST_F(RenderTool, NeedsNoTemporaryFolder) {
+    const std::vector<std::uint8_t> tone = SynthesizeWave(304, MapAmplitude(30), false, 1.0f);
+    std::vector<std::string> folders = {"/nonexistent", "", "/etc/passwd"};
+    // A read-only one of our own, where a mount is ours to make.
+    const fs::path readOnly = folder_ / "read-only";
+    fs::create_directory(readOnly);
+    const bool mounted = mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=16k") == 0;
+    if (mounted) {
+        folders.push_back(readOnly.string());
+    }
+    for (const std::string& tmpdir : folders) {
+        extraEnvironment_ = {"TMPDIR=" + tmpdir};
+        for (const char* target : {"-", "/dev/null", "a.wav"}) {
+            const ToolRun run = Render({"-o", target});
+            const std::string shown = "TMPDIR=" + tmpdir + " -o " + target;
+            EXPECT_EQ(run.status, 0) << shown << ": " << run.err;
+            const bool toStdout = std::string(target) == "-";
+            EXPECT_EQ(toStdout ? run.err : run.out, "304 Hz | 3.289 ms | 4062 samples\n") << shown;
+            if (toStdout) {
+                EXPECT_EQ(ReadWav(folder_ / "stdout"), tone) << shown;
+            }
+        }
+        EXPECT_EQ(ReadWav(Out("a.wav")), tone) << tmpdir;
+        EXPECT_EQ(OutFolder(), std::vector<std::string>{"a.wav"}) << tmpdir;
+    }
+    if (mounted) {
+        umount(readOnly.c_str());
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP while a long file is written end the run as the signal does, and
+// leave the folder as it was: the old file whole, no temporary beside it.
+TEST_F(RenderTool, AnEndingSignalDuringTheWriteLeavesTheOldFileAndNoOther) {
+    std::vector<std::string> env = Environment("C");
+    std::vector<char*> envp;
+    for (auto& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> words = {TONVEX_RENDER_PATH, "--seconds", "3600", "-o", "f.wav"};
+    std::vector<char*> argv;
+    for (auto& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    const std::string workFolder = (folder_ / "out").string();
+    const auto staged = [&] {
+        for (const std::string& name : OutFolder()) {
+            if (name.rfind(".tonvex-render.", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        { std::ofstream(Out("f.wav")) << "old"; }
+        // The write takes a fraction of a second: the run is stopped as soon as its temporary
+        // file is seen, so the signal surely comes during the write. A run that finished first
+        // is tried again.
+        bool caught = false;
+        for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const int null = open("/dev/null", O_WRONLY);
+                // The signal's default, whatever the test runner ignores.
+                std::signal(signal, SIG_DFL);
+                if (null < 0 || dup2(null, 1) < 0 || chdir(workFolder.c_str()) != 0) {
+                    _exit(127);
+                }
+                execve(argv[0], argv.data(), envp.data());
+                _exit(127);
+            }
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            pid_t ended = 0;
+            while (!staged() && (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+            }
+            if (ended == 0) {
+                kill(pid, SIGSTOP);
+                caught = staged();
+                kill(pid, signal);
+                kill(pid, SIGCONT);
+                waitpid(pid, &status, 0);
+            }
+            if (!caught) {
+                { std::ofstream(Out("f.wav")) << "old"; }
+                continue;
+            }
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+        }
+        ASSERT_TRUE(caught) << strsignal(signal) << ": the temporary file was never seen";
+        EXPECT_EQ(OutFolder(), std::vector<std::string>{"f.wav"}) << strsignal(signal);
+        EXPECT_EQ(ReadText(Out("f.wav")), "old") << strsignal(signal);
+    }
+}
+
+// A disk that fills while the file is written: one line of ours with the system's reason, the
+// old file whole, no temporary left. A small file system of the test's own (as root).
+TEST_F(RenderTool, AFullDiskIsSaidInOurWords) {
+    const fs::path disk = Out("small");
+    fs::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "needs to mount a small file system (root)";
+    }
+    { std::ofstream(disk / "a.wav") << "old"; }
+    const ToolRun run = Render({"--seconds", "10", "-o", "small/a.wav"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "tonvex-render: cannot write \"small/a.wav\": writing: No space left on device\n");
+    EXPECT_EQ(ReadText(disk / "a.wav"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+    umount(disk.c_str());
 }
 
 // A result that cannot be written, to a full disk or a closed standard output, is a failure with
