@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary argument lists to the render tool's command-line reader. Input bytes are
-// split at newlines into arguments. Whatever it accepts must lie within the documented ranges
-// and synthesise without error; everything else must be refused with a message.
+// split at newlines into arguments, each byte one character as the tool's main passes them.
+// Whatever it accepts must lie within the documented ranges and synthesise without error;
+// everything else must be refused with a message that prints as one line of printable UTF-8,
+// whatever bytes the arguments held.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include <QString>
 #include <QStringList>
 
 #include "render/RenderOptions.h"
+#include "render/TerminalText.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString input = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
     QStringList arguments{QStringLiteral("tonvex-render")};
     if (!input.isEmpty()) {
         arguments += input.split(QLatin1Char('\n'));
@@ -24,6 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (line.action == Action::Fail) {
         if (line.error.isEmpty()) {
             std::abort();  // a refusal always names the problem
+        }
+        const std::string shown = tonvex::EscapedForTerminal(line.error.toLatin1().toStdString());
+        for (const char byte : shown) {
+            const auto value = static_cast<unsigned char>(byte);
+            if (value < 0x20 || value == 0x7F) {
+                std::abort();  // a control character would reach the terminal
+            }
+        }
+        if (QString::fromUtf8(shown).toUtf8().toStdString() != shown) {
+            std::abort();  // not UTF-8: the terminal would show something else
         }
         return 0;
     }

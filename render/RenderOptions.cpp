@@ -20,13 +20,14 @@ namespace {
 constexpr double kSampleRate = 44100.0;
 constexpr double kMaxSeconds = 3600.0;
 
-// Whole decimal numbers only: no spaces, no "+", nothing after the digits.
+// Digits only, as a slider position is written: no spaces, no sign (a "-0" is no more a
+// position than a "+5"; every range here starts at 0 or 1), nothing after the digits.
 std::optional<std::int32_t> ParseInteger(const QString& text) {
     const std::string utf8 = text.toStdString();
     std::int32_t value = 0;
     const char* end = utf8.data() + utf8.size();
     const auto [last, error] = std::from_chars(utf8.data(), end, value);
-    if (utf8.empty() || error != std::errc() || last != end) {
+    if (utf8.empty() || utf8.front() == '-' || error != std::errc() || last != end) {
         return std::nullopt;
     }
     return value;
@@ -65,6 +66,17 @@ bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::i
     }
     target = *value;
     return true;
+}
+
+// An option's name as the user wrote it: "--name" where an argument spells it so, else "-name".
+QString AsGiven(const QString& name, const QStringList& arguments) {
+    const QString spelledLong = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == spelledLong || argument.startsWith(spelledLong + QLatin1Char('='))) {
+            return spelledLong;
+        }
+    }
+    return QLatin1Char('-') + name;
 }
 
 }  // namespace
@@ -114,7 +126,13 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     AddRenderOptions(parser);
     if (!parser.parse(arguments)) {
-        result.error = AsCommandLineBytes(parser.errorText());
+        // Qt's text names an unknown option as decoded text; ours names its bytes as given.
+        const QStringList unknown = parser.unknownOptionNames();
+        result.error = unknown.isEmpty()
+                           ? AsCommandLineBytes(parser.errorText())
+                           : AsCommandLineBytes(QCoreApplication::translate(
+                                                    "tonvex-render", "unknown option \"%1\""))
+                                 .arg(AsGiven(unknown.first(), arguments));
         return result;
     }
     // Qt offers --help-all beside --help; this tool has no options of Qt's to add to it.

@@ -14,6 +14,7 @@
 #include "render/OutputFile.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
+#include "render/TerminalText.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
@@ -23,9 +24,10 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-// The problem's bytes as they stand: names from the command line need not be UTF-8.
+// Names from the command line need not be UTF-8 and may hold control characters: the line
+// names each byte, escaped where it would not print.
 int Fail(const std::string& problem) {
-    std::fprintf(stderr, "tonvex-render: %s\n", problem.c_str());
+    std::fprintf(stderr, "tonvex-render: %s\n", tonvex::EscapedForTerminal(problem).c_str());
     return kBadInput;
 }
 

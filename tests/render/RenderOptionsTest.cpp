@@ -68,6 +68,11 @@ TEST(RenderOptions, BadInputIsOneLineNamingTheProblem) {
         {{"--frequency", "304.5", "-o", "a"}, "--frequency"},
         {{"--position", "5", "--frequency", "50", "-o", "a"}, "exclude"},
         {{"--amplitude", "-1", "-o", "a"}, "0 to 100"},
+        // Digits only: no sign, for any of the three.
+        {{"--amplitude", "-0", "-o", "a"}, "0 to 100"},
+        {{"--position", "-0", "-o", "a"}, "1 to 100"},
+        {{"--frequency", "-0", "-o", "a"}, "1 to 22050"},
+        {{"--amplitude", "+5", "-o", "a"}, "0 to 100"},
         {{"--amplitude", "101", "-o", "a"}, "0 to 100"},
         {{"--seconds", "0", "-o", "a"}, "--seconds"},
         {{"--seconds", "-1", "-o", "a"}, "--seconds"},

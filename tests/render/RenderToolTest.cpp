@@ -232,6 +232,31 @@ TEST_F(RenderTool, BadInputExitsWithTwoAndLeavesNoFile) {
     EXPECT_TRUE(fs::is_empty(Out("a-folder")));
 }
 
+// Arguments reach the error line byte for byte, but nothing the terminal would act on: control
+// characters, bytes that are no UTF-8 and C1 controls are written \xHH, in one line.
+TEST_F(RenderTool, ArgumentsInErrorLinesCannotSteerTheTerminal) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--position", "1\x1b]0;T\a"},
+         "--position must be a whole number from 1 to 100, not \"1\\x1b]0;T\\x07\""},
+        {{"a\nb"}, "unexpected argument \"a\\x0ab\""},
+        {{"--\xff"}, "unknown option \"--\\xff\""},
+        {{"--caf\xc3\xa9"}, "unknown option \"--caf\xc3\xa9\""},
+        {{"-o",
+          "d\xc2\x9b"
+          "1m\\\r/a.wav"},
+         "cannot write \"d\\xc2\\x9b1m\\\\\\x0d/a.wav\": creating a temporary file beside it: "
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Render(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.err, "tonvex-render: " + c.line + "\n");
+    }
+}
+
 TEST_F(RenderTool, HelpAndVersion) {
     const ToolRun help = Render({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -392,19 +417,21 @@ TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
     }
 }
 
-// The refusals are in the language of messages, the name in them byte for byte (not UTF-8 here).
+// The refusals are in the language of messages, the name in them as given, its byte that is no
+// UTF-8 written out.
 TEST_F(RenderTool, RefusalsAreInTheLanguageOfMessagesWithTheNameAsGiven) {
-    const std::string name = "caf\xe9";
-    fs::create_directory(Out(name));
-    const ToolRun english = Render({"-o", name});
+    const std::string given = "caf\xe9";
+    const std::string name = "caf\\xe9";
+    fs::create_directory(Out(given));
+    const ToolRun english = Render({"-o", given});
     EXPECT_EQ(english.status, 2);
     EXPECT_EQ(english.err, "tonvex-render: cannot write \"" + name + "\": it is a folder\n");
     extraEnvironment_ = {"LANG=de_DE.UTF-8"};
-    const ToolRun german = Render({"-o", name}, "");
+    const ToolRun german = Render({"-o", given}, "");
     EXPECT_EQ(german.status, 2);
     EXPECT_EQ(german.err,
               "tonvex-render: „" + name + "“ lässt sich nicht schreiben: das ist ein Ordner\n");
-    EXPECT_TRUE(fs::is_empty(Out(name)));
+    EXPECT_TRUE(fs::is_empty(Out(given)));
 }
 
 // No sound device answers: one line of ours, none of the sound libraries' own.
