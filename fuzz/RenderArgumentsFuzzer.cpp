@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/TerminalText.h"
 #include "render/RenderOptions.h"
-#include "render/TerminalText.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
 

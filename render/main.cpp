@@ -10,11 +10,12 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include "core/ProgramName.h"
 #include "core/StandardStreams.h"
+#include "core/TerminalText.h"
 #include "render/OutputFile.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
-#include "render/TerminalText.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
@@ -57,6 +58,7 @@ QStringList RawArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     tonvex::OpenClosedStandardStreams();
+    tonvex::SetProgramName("tonvex-render");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));

@@ -446,6 +446,26 @@ TEST_F(RenderTool, NoSoundDeviceIsOneLineOfOurs) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+// The sound and tone layers' notes on the environment are signed with this program's name, and
+// the values in them are escaped like arguments.
+TEST_F(RenderTool, NotesOnTheEnvironmentAreInItsOwnName) {
+    extraEnvironment_ = {"TONVEX_SOUND=bo\x1bgus",
+                         "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string(),
+                         "SDL_DISKAUDIODELAY=0",
+                         "TONVEX_DEVICE_FRAMES=1",
+                         "TONVEX_TRACE_FILE=" + (folder_ / "no-such-folder" / "trace").string()};
+    const ToolRun run = Render({"--play", "--seconds", "0.1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "tonvex-render: TONVEX_SOUND=bo\\x1bgus is not one of pipewire, pulse or sdl; "
+              "ignored\n"
+              "tonvex-render: TONVEX_DEVICE_FRAMES=1 is not 64..16384; using 768\n"
+              "tonvex-render: TONVEX_TRACE_FILE " +
+                  (folder_ / "no-such-folder" / "trace").string() +
+                  ": No such file or directory; not tracing\n");
+}
+
 // --play ends with its fade on SIGINT, SIGTERM and SIGHUP; any other signal does what it does
 // to any program (SIGUSR1 ends it), whatever the player uses inside.
 TEST_F(RenderTool, PlayingEndsOnSignalsAsAnyProgramDoes) {

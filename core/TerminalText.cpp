@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "render/TerminalText.h"
+#include "core/TerminalText.h"
 
 #include <cstdint>
 
