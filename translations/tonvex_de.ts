@@ -24,7 +24,7 @@ The tone starts when the main window opens and stops when it is closed.
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+Other arguments are ignored. TONVEX_SOUND=pipewire, pulse or sdl chooses the
 sound back end. See tonvex(1).
 </source>
         <translation>Aufruf: tonvex [--help | --version]
@@ -37,7 +37,7 @@ geschlossen wird.
   -h, --help     diese Hilfe ausgeben und beenden
       --version  die Version ausgeben und beenden
 
-Andere Argumente werden ignoriert. TONVEX_SOUND=pulse oder TONVEX_SOUND=sdl wählt die
+Andere Argumente werden ignoriert. TONVEX_SOUND=pipewire, pulse oder sdl wählt die
 Audioausgabe. Siehe tonvex(1).
 </translation>
     </message>

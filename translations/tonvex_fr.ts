@@ -24,7 +24,7 @@ The tone starts when the main window opens and stops when it is closed.
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+Other arguments are ignored. TONVEX_SOUND=pipewire, pulse or sdl chooses the
 sound back end. See tonvex(1).
 </source>
         <translation>Utilisation&#xa0;: tonvex [--help | --version]
@@ -37,7 +37,7 @@ de sa fenêtre. Le son démarre à l&apos;ouverture de la fenêtre principale et
   -h, --help     affiche cette aide et quitte
       --version  affiche la version et quitte
 
-Les autres arguments sont ignorés. TONVEX_SOUND=pulse ou TONVEX_SOUND=sdl choisit
+Les autres arguments sont ignorés. TONVEX_SOUND=pipewire, pulse ou sdl choisit
 la sortie audio. Voir tonvex(1).
 </translation>
     </message>
