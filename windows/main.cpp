@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
         const QCoreApplication messages(argc, argv);
         tonvex::InstallTranslations();
         platformFailure = tonvex::PlatformStartFailure(qtArguments);
+        if (auto limits = tonvex::ProcessLimitsProblem()) {
+            return limits;
+        }
         return tonvex::DisplayProblem(qtArguments);
     }();
     if (problem) {

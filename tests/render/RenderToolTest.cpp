@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sndfile.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -104,8 +105,10 @@ class RenderTool : public testing::Test {
         const pid_t pid = fork();
         if (pid == 0) {
             // Only system calls between fork and exec.
+            const rlimit limit{limitValue_, limitValue_};
             if ((closedOut ? close(1) : dup2(out, 1)) < 0 || dup2(err, 2) < 0 ||
                 chdir(workFolder.c_str()) != 0 ||
+                (limitResource_ >= 0 && setrlimit(limitResource_, &limit) != 0) ||
                 (dropRoot &&
                  (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))) {
                 _exit(127);
@@ -144,6 +147,10 @@ class RenderTool : public testing::Test {
     bool asNobody_ = false;
     // Put before the test's own environment, so these win.
     std::vector<std::string> extraEnvironment_;
+    // A limit of the run (soft and hard, as the shell's ulimit sets them), when the resource
+    // is not -1.
+    int limitResource_ = -1;
+    rlim_t limitValue_ = 0;
 };
 
 // The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
@@ -464,6 +471,39 @@ TEST_F(RenderTool, NotesOnTheEnvironmentAreInItsOwnName) {
               "tonvex-render: TONVEX_TRACE_FILE " +
                   (folder_ / "no-such-folder" / "trace").string() +
                   ": No such file or directory; not tracing\n");
+}
+
+// Limits too low for the sound libraries: one line naming the real cause, none of theirs, and
+// nothing plays. A file needs no such room and is written.
+TEST_F(RenderTool, LimitsTooLowToPlayAreNamedInOneLine) {
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string()};
+    struct Case {
+        int resource;
+        rlim_t value;
+        std::string line;
+    };
+    std::vector<Case> cases = {
+        {RLIMIT_NOFILE, 10,
+         "tonvex-render: too many open files: the limit is 10 (ulimit -n), and it needs 16\n"},
+    };
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves far more address space than any such limit.
+    cases.push_back({RLIMIT_AS, rlim_t{400000} * 1024,
+                     "tonvex-render: out of memory: the address space is limited to 390 MiB "
+                     "(ulimit -v), and it needs 512 MiB\n"});
+#endif
+    for (const Case& c : cases) {
+        limitResource_ = c.resource;
+        limitValue_ = c.value;
+        const ToolRun play = Render({"--play", "--seconds", "0.3"});
+        EXPECT_EQ(play.status, 1) << c.line;
+        EXPECT_EQ(play.err, c.line);
+        EXPECT_EQ(play.out, "") << c.line;
+        EXPECT_FALSE(fs::exists(folder_ / "disk.u8")) << c.line;
+        const ToolRun file = Render({"-o", "a.wav"});
+        EXPECT_EQ(file.status, 0) << c.line << file.err;
+    }
 }
 
 // --play ends with its fade on SIGINT, SIGTERM and SIGHUP; any other signal does what it does
