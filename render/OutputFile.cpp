@@ -122,6 +122,7 @@ std::optional<std::string> FinalTarget(const std::string& path, std::string& pro
 // WriteWav's failure as one of our lines: the system's reason where a write failed.
 std::string WavProblem(const std::string& path, const WavFailure& failure) {
     if (failure.error != 0) {
+        //: A step that failed: writing the WAV.
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), failure.error);
     }
     return Problem(path, Bytes(failure.reason));

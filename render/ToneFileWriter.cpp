@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace tonvex {
 namespace {
 
@@ -154,7 +156,11 @@ std::optional<WavFailure> WriteWav(int fd, std::span<const std::uint8_t> block,
         return WavFailure{0, laidOut ? sf_strerror(nullptr) : reason};
     }
     if (!layout.SamplesAre(sampleTotal)) {
-        return WavFailure{0, "libsndfile laid the samples out in an unexpected way"};
+        //: Why the WAV file was not written: the library that writes WAV files did not write
+        //: the samples as one run, so the file cannot be put together.
+        return WavFailure{0, QCoreApplication::translate(
+                                 "tonvex-render", "libsndfile laid the samples out unexpectedly")
+                                 .toStdString()};
     }
 
     int error = WriteAll(fd, layout.head.data(), layout.head.size());

@@ -156,6 +156,8 @@ std::optional<std::string> UnusableScale(const char* qtScaleFactor) {
     if (!number || (scale >= kSmallestScale && scale <= kLargestScale)) {
         return std::nullopt;
     }
+    //: Qt's scale (the environment's QT_SCALE_FACTOR) gives no usable window. %1: the value as
+    //: set, %2 and %3: the smallest and largest scale taken.
     return QCoreApplication::translate("DisplayPlatform",
                                        "tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a "
                                        "scale from %2 to %3")
