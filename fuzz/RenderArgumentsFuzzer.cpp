@@ -48,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tonvex::RenderOptions& o = line.options;
     // Only a file is named; the table and playing write none.
     const bool fileAsExpected = (line.action == Action::Render) == !o.outputPath.isEmpty();
-    const bool inRange = o.Frequency >= 1 && o.Frequency <= 22050 && o.amplitudeSlider >= 0 &&
+    const bool inRange = o.frequency >= 1 && o.frequency <= 22050 && o.amplitudeSlider >= 0 &&
                          o.amplitudeSlider <= 100 && fileAsExpected &&
                          (!o.sampleTotal || (*o.sampleTotal >= 1 && *o.sampleTotal <= 158760000));
     if (!inRange) {
         std::abort();
     }
-    const auto block = tonvex::SynthesizeWave(o.Frequency, tonvex::MapAmplitude(o.amplitudeSlider),
-                                              o.SquareWave, 1.0f);
-    if (block.size() != static_cast<std::size_t>(tonvex::SampleCount(o.Frequency))) {
+    const auto block = tonvex::SynthesizeWave(o.frequency, tonvex::MapAmplitude(o.amplitudeSlider),
+                                              o.squareWave, 1.0f);
+    if (block.size() != static_cast<std::size_t>(tonvex::SampleCount(o.frequency))) {
         std::abort();
     }
     return 0;

@@ -69,13 +69,13 @@ int PrintToneTable(const RenderOptions& options) {
         std::vector<ToneTableRow> rows;
         if (options.oneRow) {
             rows.push_back(
-                ComputeToneRow(options.Frequency, options.amplitudeSlider, options.SquareWave));
+                ComputeToneRow(options.frequency, options.amplitudeSlider, options.squareWave));
         } else {
-            rows = ComputeToneTable(options.amplitudeSlider, options.SquareWave);
+            rows = ComputeToneTable(options.amplitudeSlider, options.squareWave);
         }
-        std::string text = ToneTableHeader(options.SquareWave) + '\n';
+        std::string text = ToneTableHeader(options.squareWave) + '\n';
         for (const ToneTableRow& row : rows) {
-            text += ToneTableLine(row, options.SquareWave) + '\n';
+            text += ToneTableLine(row, options.squareWave) + '\n';
         }
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
             const int error = errno;
@@ -97,16 +97,16 @@ int PlayToneUntilEnded(const RenderOptions& options) {
         return kFailed;
     }
     try {
-        const auto block = SynthesizeWave(options.Frequency, MapAmplitude(options.amplitudeSlider),
-                                          options.SquareWave, 1.0f);
+        const auto block = SynthesizeWave(options.frequency, MapAmplitude(options.amplitudeSlider),
+                                          options.squareWave, 1.0f);
         std::optional<std::chrono::microseconds> duration;
         if (options.sampleTotal) {
             duration = std::chrono::microseconds(static_cast<std::int64_t>(
                 static_cast<double>(*options.sampleTotal) * 1e6 / kSampleRate));
         }
         const QLocale locale;
-        const QString readouts = FrequencyReadout(options.Frequency, locale) +
-                                 QStringLiteral(" | ") + PeriodReadout(options.Frequency, locale);
+        const QString readouts = FrequencyReadout(options.frequency, locale) +
+                                 QStringLiteral(" | ") + PeriodReadout(options.frequency, locale);
         std::printf("%s\n",
                     qUtf8Printable(options.sampleTotal
                                        ? QCoreApplication::translate(

@@ -169,16 +169,16 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
                      result.error)) {
         return result;
     }
-    options.Frequency = MapFrequency(slider);
+    options.frequency = MapFrequency(slider);
     if (!ReadInteger(parser, frequency, 1, 22050,
                      QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 22050"),
-                     options.Frequency, result.error) ||
+                     options.frequency, result.error) ||
         !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100,
                      QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 0 to 100"),
                      options.amplitudeSlider, result.error)) {
         return result;
     }
-    options.SquareWave = parser.isSet(QStringLiteral("square"));
+    options.squareWave = parser.isSet(QStringLiteral("square"));
 
     const QString seconds = QStringLiteral("seconds");
     if (parser.isSet(seconds)) {

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
     const tonvex::RenderOptions& options = commandLine.options;
     const auto block = tonvex::SynthesizeWave(
-        options.Frequency, tonvex::MapAmplitude(options.amplitudeSlider), options.SquareWave, 1.0f);
+        options.frequency, tonvex::MapAmplitude(options.amplitudeSlider), options.squareWave, 1.0f);
     const std::int64_t total =
         options.sampleTotal ? *options.sampleTotal : static_cast<std::int64_t>(block.size());
     const std::string path = options.outputPath.toLatin1().toStdString();
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     std::fprintf(lineOut, "%s\n",
                  qUtf8Printable(
                      QCoreApplication::translate("tonvex-render", "%1 | %2 | %n samples", "", count)
-                         .arg(tonvex::FrequencyReadout(options.Frequency, locale),
-                              tonvex::PeriodReadout(options.Frequency, locale))));
+                         .arg(tonvex::FrequencyReadout(options.frequency, locale),
+                              tonvex::PeriodReadout(options.frequency, locale))));
     if (std::fflush(lineOut) != 0 || std::ferror(lineOut)) {
         const int error = errno;
         return Fail(

@@ -14,7 +14,7 @@ RenderCommandLine Parse(QStringList arguments) {
 TEST(RenderOptions, ReadsTheToneAndTheLength) {
     const struct {
         QStringList arguments;
-        std::int32_t Frequency;
+        std::int32_t frequency;
         std::int32_t amplitude;
         bool square;
         std::optional<std::int32_t> total;
@@ -36,9 +36,9 @@ TEST(RenderOptions, ReadsTheToneAndTheLength) {
         const auto parsed = Parse(c.arguments);
         ASSERT_EQ(parsed.action, RenderCommandLine::Action::Render)
             << c.arguments.join(' ').toStdString() << ": " << parsed.error.toStdString();
-        EXPECT_EQ(parsed.options.Frequency, c.Frequency);
+        EXPECT_EQ(parsed.options.frequency, c.frequency);
         EXPECT_EQ(parsed.options.amplitudeSlider, c.amplitude);
-        EXPECT_EQ(parsed.options.SquareWave, c.square);
+        EXPECT_EQ(parsed.options.squareWave, c.square);
         EXPECT_EQ(parsed.options.sampleTotal, c.total);
     }
     EXPECT_EQ(Parse({"--help"}).action, RenderCommandLine::Action::ShowHelp);
@@ -106,7 +106,7 @@ TEST(RenderOptions, TableAndPlayTakeTheToneButNoFile) {
     const struct {
         QStringList arguments;
         Action action;
-        std::int32_t Frequency;
+        std::int32_t frequency;
         bool oneRow;
         std::optional<std::int32_t> total;
     } cases[] = {
@@ -121,7 +121,7 @@ TEST(RenderOptions, TableAndPlayTakeTheToneButNoFile) {
         const auto parsed = Parse(c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
         ASSERT_EQ(parsed.action, c.action) << shown << ": " << parsed.error.toStdString();
-        EXPECT_EQ(parsed.options.Frequency, c.Frequency) << shown;
+        EXPECT_EQ(parsed.options.frequency, c.frequency) << shown;
         EXPECT_EQ(parsed.options.oneRow, c.oneRow) << shown;
         EXPECT_EQ(parsed.options.sampleTotal, c.total) << shown;
     }
