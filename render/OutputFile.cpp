@@ -189,63 +189,67 @@ bool IsStandardOutput(const std::string& path) {
            named.st_dev == out.st_dev && named.st_ino == out.st_ino;
 }
 
-std::optional<std::string> WriteToneOutput(const std::string& path,
-                                           std::span<const std::uint8_t> block,
-                                           std::int64_t sampleTotal) {
-    if (path == "-") {
+namespace {
+
+std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> block,
+                                                 std::int64_t sampleTotal) {
+    if (const auto failure = WriteWav(STDOUT_FILENO, block, sampleTotal)) {
         //: Stands for the file's name in "cannot write "%1": %2" when the WAV goes to standard
         //: output (-o -).
         const QString shown = QCoreApplication::translate("tonvex-render", "standard output");
-        if (const auto failure = WriteWav(STDOUT_FILENO, block, sampleTotal)) {
-            return WavProblem(shown.toStdString(), *failure);
-        }
-        return std::nullopt;
+        return WavProblem(shown.toStdString(), *failure);
     }
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            //: A step that failed: finding out what the name stands for (a file, a folder, a
-            //: device...).
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "looking at it"), errno);
-        }
-        std::string problem;
-        const std::optional<std::string> linked = FinalTarget(path, problem);
-        if (!problem.empty()) {
-            return problem;
-        }
-        return ReplaceFile(path, linked ? *linked : path, nullptr, block, sampleTotal);
+    return std::nullopt;
+}
+
+// A name nothing has yet, or a dangling symbolic link, whose target is created.
+std::optional<std::string> WriteNewName(const std::string& path,
+                                        std::span<const std::uint8_t> block,
+                                        std::int64_t sampleTotal) {
+    std::string problem;
+    const std::optional<std::string> linked = FinalTarget(path, problem);
+    if (!problem.empty()) {
+        return problem;
     }
-    if (S_ISREG(info.st_mode)) {
-        // Through every link to the file itself, which is what gets replaced.
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (real == nullptr) {
-            //: A step that failed: following the name, through any symbolic links, to the file
-            //: itself.
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following its name"),
-                                 errno);
-        }
-        const std::string target(real);
-        std::free(real);
-        // As the shell's ">" would: a file the user may not open for writing stays as it is
-        // (root may, as there), though its folder would let a new file take its place.
-        const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (writable < 0) {
-            //: A step that failed: "it" is the file, opened to see that the user may write it.
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it for writing"),
-                                 errno);
-        }
-        ::close(writable);
-        // Other names share its content, which only writing in place could change; that would
-        // leave a half-written file under every name when the disk fills or the run is ended.
-        if (info.st_nlink > 1) {
-            //: Why the WAV file was not written: "it" is the file, which other names (hard
-            //: links) share; replacing it would part them from it.
-            return Problem(path, QT_TRANSLATE_NOOP("tonvex-render",
-                                                   "it has other hard links, which a new file "
-                                                   "would not keep; write to a new name"));
-        }
-        return ReplaceFile(path, target, &info, block, sampleTotal);
+    return ReplaceFile(path, linked ? *linked : path, nullptr, block, sampleTotal);
+}
+
+// A regular file, replaced as a whole once the user may write it and no other name shares it.
+std::optional<std::string> ReplaceRegularFile(const std::string& path, const struct stat& info,
+                                              std::span<const std::uint8_t> block,
+                                              std::int64_t sampleTotal) {
+    // Through every link to the file itself, which is what gets replaced.
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        //: A step that failed: following the name, through any symbolic links, to the file
+        //: itself.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following its name"), errno);
     }
+    const std::string target(real);
+    std::free(real);
+    // As the shell's ">" would: a file the user may not open for writing stays as it is
+    // (root may, as there), though its folder would let a new file take its place.
+    const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (writable < 0) {
+        //: A step that failed: "it" is the file, opened to see that the user may write it.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it for writing"),
+                             errno);
+    }
+    ::close(writable);
+    // Other names share its content, which only writing in place could change; that would
+    // leave a half-written file under every name when the disk fills or the run is ended.
+    if (info.st_nlink > 1) {
+        //: Why the WAV file was not written: "it" is the file, which other names (hard
+        //: links) share; replacing it would part them from it.
+        return Problem(path, QT_TRANSLATE_NOOP("tonvex-render",
+                                               "it has other hard links, which a new file "
+                                               "would not keep; write to a new name"));
+    }
+    return ReplaceFile(path, target, &info, block, sampleTotal);
+}
+
+// Why a name that is neither a file nor a device or FIFO takes no WAV; nothing for those.
+std::optional<std::string> RefusedKind(const std::string& path, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         //: Why the WAV file was not written: the name given is a folder.
         return Problem(path, QT_TRANSLATE_NOOP("tonvex-render", "it is a folder"));
@@ -262,8 +266,14 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
                        QT_TRANSLATE_NOOP("tonvex-render",
                                          "it is a block device, which is never written over"));
     }
-    // A character device or a FIFO: written in place. Opened by the name as given, so
-    // /dev/stdout and the like reach what they stand for.
+    return std::nullopt;
+}
+
+// A character device or a FIFO: written in place. Opened by the name as given, so /dev/stdout
+// and the like reach what they stand for.
+std::optional<std::string> WriteInPlace(const std::string& path,
+                                        std::span<const std::uint8_t> block,
+                                        std::int64_t sampleTotal) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         //: A step that failed: "it" is a device or a named pipe, written in place.
@@ -277,6 +287,32 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteToneOutput(const std::string& path,
+                                           std::span<const std::uint8_t> block,
+                                           std::int64_t sampleTotal) {
+    if (path == "-") {
+        return WriteToStandardOutput(block, sampleTotal);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            //: A step that failed: finding out what the name stands for (a file, a folder, a
+            //: device...).
+            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "looking at it"), errno);
+        }
+        return WriteNewName(path, block, sampleTotal);
+    }
+    if (S_ISREG(info.st_mode)) {
+        return ReplaceRegularFile(path, info, block, sampleTotal);
+    }
+    if (auto refused = RefusedKind(path, info)) {
+        return refused;
+    }
+    return WriteInPlace(path, block, sampleTotal);
 }
 
 }  // namespace tonvex
