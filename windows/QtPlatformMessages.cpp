@@ -38,7 +38,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 std::string lossLine;
-std::atomic<bool> displayLost{false};
+std::atomic<bool> displayLost{false};  // once set, Qt's last words are dropped
 
 void OneLineForDisplayLoss(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (displayLost.load()) {
@@ -50,7 +50,10 @@ void OneLineForDisplayLoss(QtMsgType type, const QMessageLogContext& context, co
         displayLost.store(true);
         std::fprintf(stderr, "%s\n", lossLine.c_str());
         std::fflush(stderr);
-        return;
+        // Qt would go on to exit(1), whose exit handlers run against libraries still in use on
+        // other threads and print what they print; the stack's objects are not unwound either
+        // way. Nothing of ours is left to save: end here.
+        std::_Exit(EXIT_FAILURE);
     }
     if (usualHandler != nullptr) {
         usualHandler(type, context, text);

@@ -27,7 +27,8 @@ class HeldPlatformStart {
 };
 
 // From then on, Qt's "connection broke" line for X becomes one line of ours naming the display
-// (-display's, else DISPLAY), and Qt's messages after it, while the program ends, are dropped.
+// (-display's, else DISPLAY), and the program ends there with status 1, before Qt's exit and
+// whatever its exit handlers would print.
 // Call once the application object exists, on the main thread; Qt may print from any thread.
 void ReportDisplayLossInOneLine(const QtDisplayArguments& arguments);
 
