@@ -106,7 +106,7 @@ if [ -s "$work/display24" ]; then
     # Too few descriptors: the real cause in one line, before any library fails on it.
     err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C LANGUAGE= \
         DISPLAY="$good" TONVEX_SOUND=sdl SDL_AUDIODRIVER=dummy \
-        bash -c 'ulimit -n 10; exec timeout 60 "$0"' "$tonvex" 2>&1 >/dev/null)
+        bash -c "ulimit -n 10; exec timeout 60 \"\$0\"" "$tonvex" 2>&1 >/dev/null)
     status=$?
     if [ "$status" -ne 1 ] || [ "$err" != "tonvex: too many open files: the limit is 10 (ulimit -n), and it needs 32" ]; then
         printf 'no-display-test: FAIL: ulimit -n 10: status %s; stderr:\n%s\n' "$status" "$err" >&2
