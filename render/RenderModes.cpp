@@ -11,11 +11,11 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "core/ProcessLimits.h"
 #include "render/TonePlayer.h"
 #include "render/ToneTable.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
+#include "tone/SoundLimits.h"
 #include "tone/SynthesizeWave.h"
 
 namespace tonvex {
@@ -35,31 +35,6 @@ int Failed(const char* problem, int status = kFailed) {
 int NotWritten(int error, const QString& problem) {
     const QByteArray text = problem.toUtf8() + ": " + std::strerror(error);
     return Failed(text.constData(), kNotWritten);
-}
-
-// The limit that falls short, as one line in the language of messages (the same texts in both
-// programs, so one translation serves them).
-std::string ShortfallLine(const char* program, const LimitShortfall& shortfall) {
-    constexpr std::uint64_t kMiB = 1024 * 1024;
-    const QString text =
-        shortfall.error == EMFILE
-            //: A limit of the process (ulimit -n) is too low. %1: the program, %2: the limit,
-            //: %3: the open files it needs.
-            ? QCoreApplication::translate(
-                  "ProcessLimits",
-                  "%1: too many open files: the limit is %2 (ulimit -n), and it needs %3")
-                  .arg(QString::fromLatin1(program))
-                  .arg(shortfall.limit)
-                  .arg(shortfall.needed)
-            //: A limit of the process (ulimit -v) is too low. %1: the program, %2 and %3: the
-            //: address space it may have and the one it needs, in MiB.
-            : QCoreApplication::translate("ProcessLimits",
-                                          "%1: out of memory: the address space is limited to "
-                                          "%2 MiB (ulimit -v), and it needs %3 MiB")
-                  .arg(QString::fromLatin1(program))
-                  .arg(shortfall.limit / kMiB)
-                  .arg(shortfall.needed / kMiB);
-    return text.toStdString();
 }
 
 }  // namespace
@@ -92,8 +67,9 @@ int PrintToneTable(const RenderOptions& options) {
 int PlayToneUntilEnded(const RenderOptions& options) {
     // Measured: below about 12 descriptors or 400 MiB of address space the sound libraries
     // fail, with lines of their own and a reason that names another cause.
-    if (const auto shortfall = ShortOfLimits({16, std::uint64_t{512} * 1024 * 1024})) {
-        std::fprintf(stderr, "%s\n", ShortfallLine("tonvex-render", *shortfall).c_str());
+    if (const auto problem =
+            SoundLimitsProblem("tonvex-render", {16, std::uint64_t{512} * 1024 * 1024})) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return kFailed;
     }
     try {
