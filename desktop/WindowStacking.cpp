@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace tonvex {
@@ -132,7 +135,18 @@ void CentreOnScreen(QWidget& window) {
     }
     const QRect available = screen->geometry();
     const QRect frame = window.frameGeometry();
-    window.move(available.center() - frame.center() + window.pos());
+    // In 64 bits and clamped: at a scale Qt cannot draw at, the rectangles reach the ends of
+    // int, and their difference would overflow.
+    const auto centred = [](int screenLow, int screenHigh, int frameLow, int frameHigh, int at) {
+        const std::int64_t screenCentre = (std::int64_t{screenLow} + screenHigh) / 2;
+        const std::int64_t frameCentre = (std::int64_t{frameLow} + frameHigh) / 2;
+        return static_cast<int>(std::clamp<std::int64_t>(screenCentre - frameCentre + at,
+                                                         std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    window.move(
+        centred(available.left(), available.right(), frame.left(), frame.right(), window.x()),
+        centred(available.top(), available.bottom(), frame.top(), frame.bottom(), window.y()));
 }
 
 }  // namespace tonvex

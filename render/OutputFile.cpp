@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QString>
 
 #include "render/CommandLineBytes.h"
+#include "render/StagingFileRemoval.h"
 #include "render/ToneFileWriter.h"
 
 namespace tonvex {
@@ -79,24 +79,6 @@ class Descriptor {
     int fd_;
 };
 
-// Removes the temporary file unless it was renamed into place.
-class TemporaryName {
-  public:
-    explicit TemporaryName(std::string name) : name_(std::move(name)) {}
-    ~TemporaryName() {
-        if (!name_.empty()) {
-            ::unlink(name_.c_str());
-        }
-    }
-    TemporaryName(const TemporaryName&) = delete;
-    TemporaryName& operator=(const TemporaryName&) = delete;
-    const std::string& name() const { return name_; }
-    void Keep() { name_.clear(); }
-
-  private:
-    std::string name_;
-};
-
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -137,62 +119,13 @@ std::optional<std::string> FinalTarget(const std::string& path, std::string& pro
     return std::nullopt;
 }
 
-// Writes the WAV to an unnamed file in the temporary folder and copies it to `out`.
-std::optional<std::string> CopyThroughStaging(int out, const std::string& path,
-                                              std::span<const std::uint8_t> block,
-                                              std::int64_t sampleTotal) {
-    const std::string folder = std::filesystem::temp_directory_path().string();
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::string pattern = folder + "/tonvex-render.XXXXXX";
-        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd >= 0) {
-            ::unlink(pattern.c_str());
-        }
+// WriteWav's failure as one of our lines: the system's reason where a write failed.
+std::string WavProblem(const std::string& path, const WavFailure& failure) {
+    if (failure.error != 0) {
+        //: A step that failed: writing the WAV.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), failure.error);
     }
-    if (fd < 0) {
-        //: A step that failed: the WAV is first written whole to a file in the temporary folder
-        //: when its target cannot seek.
-        return SystemProblem(
-            path,
-            QT_TRANSLATE_NOOP("tonvex-render", "creating a staging file in the temporary folder"),
-            errno);
-    }
-    Descriptor staging(fd);
-    if (const auto reason = WriteWav(staging.get(), block, sampleTotal)) {
-        return Problem(path, Bytes(*reason));
-    }
-    if (::lseek(staging.get(), 0, SEEK_SET) != 0) {
-        //: A step that failed: reading back the WAV written to the temporary folder.
-        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"),
-                             errno);
-    }
-    std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t got = ::read(staging.get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return SystemProblem(
-                path, QT_TRANSLATE_NOOP("tonvex-render", "reading the staging file"), errno);
-        }
-        if (got == 0) {
-            return std::nullopt;
-        }
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put =
-                ::write(out, buffer.data() + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR) {
-                continue;
-            }
-            if (put < 0) {
-                //: A step that failed: writing the WAV.
-                return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
-            }
-            done += put;
-        }
-    }
+    return Problem(path, Bytes(failure.reason));
 }
 
 // A regular file or a new name: a temporary file beside it, renamed over it when whole.
@@ -202,16 +135,15 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
                                        std::int64_t sampleTotal) {
     // A short fixed name, so a target name of up to NAME_MAX bytes leaves room for it.
     std::string name = FolderOf(path) + "/.tonvex-render.XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
+    StagingFileRemoval temporary(name);
+    if (temporary.fd() < 0) {
         //: A step that failed: the WAV is written under a temporary name in the folder of the file,
         //: then renamed.
         return SystemProblem(
             shown, QT_TRANSLATE_NOOP("tonvex-render", "creating a temporary file beside it"),
             errno);
     }
-    TemporaryName temporary(name);
-    Descriptor file(fd);
+    Descriptor file(temporary.fd());
     // mkstemp makes the file private; the result should look like the file it replaces, or
     // like any new file.
     ::fchmod(file.get(), existing != nullptr ? existing->st_mode & 07777 : NewFileMode());
@@ -226,8 +158,8 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
         // chown may clear the set-id bits; the mode goes on again.
         ::fchmod(file.get(), existing->st_mode & 07777);
     }
-    if (const auto reason = WriteWav(file.get(), block, sampleTotal)) {
-        return Problem(shown, Bytes(*reason));
+    if (const auto failure = WriteWav(file.get(), block, sampleTotal)) {
+        return WavProblem(shown, *failure);
     }
     if (::fsync(file.get()) != 0) {
         return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), errno);
@@ -235,7 +167,7 @@ std::optional<std::string> ReplaceFile(const std::string& shown, const std::stri
     if (const int error = file.Close()) {
         return SystemProblem(shown, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
-    if (std::rename(temporary.name().c_str(), path.c_str()) != 0) {
+    if (std::rename(name.c_str(), path.c_str()) != 0) {
         //: A step that failed: the finished temporary file takes the name of the file.
         return SystemProblem(
             shown, QT_TRANSLATE_NOOP("tonvex-render", "renaming the finished file into place"),
@@ -257,60 +189,67 @@ bool IsStandardOutput(const std::string& path) {
            named.st_dev == out.st_dev && named.st_ino == out.st_ino;
 }
 
-std::optional<std::string> WriteToneOutput(const std::string& path,
-                                           std::span<const std::uint8_t> block,
-                                           std::int64_t sampleTotal) {
-    if (path == "-") {
+namespace {
+
+std::optional<std::string> WriteToStandardOutput(std::span<const std::uint8_t> block,
+                                                 std::int64_t sampleTotal) {
+    if (const auto failure = WriteWav(STDOUT_FILENO, block, sampleTotal)) {
         //: Stands for the file's name in "cannot write "%1": %2" when the WAV goes to standard
         //: output (-o -).
         const QString shown = QCoreApplication::translate("tonvex-render", "standard output");
-        return CopyThroughStaging(STDOUT_FILENO, shown.toStdString(), block, sampleTotal);
+        return WavProblem(shown.toStdString(), *failure);
     }
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            //: A step that failed: finding out what the name stands for (a file, a folder, a
-            //: device...).
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "looking at it"), errno);
-        }
-        std::string problem;
-        const std::optional<std::string> linked = FinalTarget(path, problem);
-        if (!problem.empty()) {
-            return problem;
-        }
-        return ReplaceFile(path, linked ? *linked : path, nullptr, block, sampleTotal);
+    return std::nullopt;
+}
+
+// A name nothing has yet, or a dangling symbolic link, whose target is created.
+std::optional<std::string> WriteNewName(const std::string& path,
+                                        std::span<const std::uint8_t> block,
+                                        std::int64_t sampleTotal) {
+    std::string problem;
+    const std::optional<std::string> linked = FinalTarget(path, problem);
+    if (!problem.empty()) {
+        return problem;
     }
-    if (S_ISREG(info.st_mode)) {
-        // Through every link to the file itself, which is what gets replaced.
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (real == nullptr) {
-            //: A step that failed: following the name, through any symbolic links, to the file
-            //: itself.
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following its name"),
-                                 errno);
-        }
-        const std::string target(real);
-        std::free(real);
-        // As the shell's ">" would: a file the user may not open for writing stays as it is
-        // (root may, as there), though its folder would let a new file take its place.
-        const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (writable < 0) {
-            //: A step that failed: "it" is the file, opened to see that the user may write it.
-            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it for writing"),
-                                 errno);
-        }
-        ::close(writable);
-        // Other names share its content, which only writing in place could change; that would
-        // leave a half-written file under every name when the disk fills or the run is ended.
-        if (info.st_nlink > 1) {
-            //: Why the WAV file was not written: "it" is the file, which other names (hard
-            //: links) share; replacing it would part them from it.
-            return Problem(path, QT_TRANSLATE_NOOP("tonvex-render",
-                                                   "it has other hard links, which a new file "
-                                                   "would not keep; write to a new name"));
-        }
-        return ReplaceFile(path, target, &info, block, sampleTotal);
+    return ReplaceFile(path, linked ? *linked : path, nullptr, block, sampleTotal);
+}
+
+// A regular file, replaced as a whole once the user may write it and no other name shares it.
+std::optional<std::string> ReplaceRegularFile(const std::string& path, const struct stat& info,
+                                              std::span<const std::uint8_t> block,
+                                              std::int64_t sampleTotal) {
+    // Through every link to the file itself, which is what gets replaced.
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        //: A step that failed: following the name, through any symbolic links, to the file
+        //: itself.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "following its name"), errno);
     }
+    const std::string target(real);
+    std::free(real);
+    // As the shell's ">" would: a file the user may not open for writing stays as it is
+    // (root may, as there), though its folder would let a new file take its place.
+    const int writable = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (writable < 0) {
+        //: A step that failed: "it" is the file, opened to see that the user may write it.
+        return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it for writing"),
+                             errno);
+    }
+    ::close(writable);
+    // Other names share its content, which only writing in place could change; that would
+    // leave a half-written file under every name when the disk fills or the run is ended.
+    if (info.st_nlink > 1) {
+        //: Why the WAV file was not written: "it" is the file, which other names (hard
+        //: links) share; replacing it would part them from it.
+        return Problem(path, QT_TRANSLATE_NOOP("tonvex-render",
+                                               "it has other hard links, which a new file "
+                                               "would not keep; write to a new name"));
+    }
+    return ReplaceFile(path, target, &info, block, sampleTotal);
+}
+
+// Why a name that is neither a file nor a device or FIFO takes no WAV; nothing for those.
+std::optional<std::string> RefusedKind(const std::string& path, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
         //: Why the WAV file was not written: the name given is a folder.
         return Problem(path, QT_TRANSLATE_NOOP("tonvex-render", "it is a folder"));
@@ -327,21 +266,53 @@ std::optional<std::string> WriteToneOutput(const std::string& path,
                        QT_TRANSLATE_NOOP("tonvex-render",
                                          "it is a block device, which is never written over"));
     }
-    // A character device or a FIFO: written in place. Opened by the name as given, so
-    // /dev/stdout and the like reach what they stand for.
+    return std::nullopt;
+}
+
+// A character device or a FIFO: written in place. Opened by the name as given, so /dev/stdout
+// and the like reach what they stand for.
+std::optional<std::string> WriteInPlace(const std::string& path,
+                                        std::span<const std::uint8_t> block,
+                                        std::int64_t sampleTotal) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         //: A step that failed: "it" is a device or a named pipe, written in place.
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "opening it"), errno);
     }
     Descriptor out(fd);
-    if (const auto failed = CopyThroughStaging(out.get(), path, block, sampleTotal)) {
-        return failed;
+    if (const auto failure = WriteWav(out.get(), block, sampleTotal)) {
+        return WavProblem(path, *failure);
     }
     if (const int error = out.Close()) {
         return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "writing"), error);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteToneOutput(const std::string& path,
+                                           std::span<const std::uint8_t> block,
+                                           std::int64_t sampleTotal) {
+    if (path == "-") {
+        return WriteToStandardOutput(block, sampleTotal);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) {
+            //: A step that failed: finding out what the name stands for (a file, a folder, a
+            //: device...).
+            return SystemProblem(path, QT_TRANSLATE_NOOP("tonvex-render", "looking at it"), errno);
+        }
+        return WriteNewName(path, block, sampleTotal);
+    }
+    if (S_ISREG(info.st_mode)) {
+        return ReplaceRegularFile(path, info, block, sampleTotal);
+    }
+    if (auto refused = RefusedKind(path, info)) {
+        return refused;
+    }
+    return WriteInPlace(path, block, sampleTotal);
 }
 
 }  // namespace tonvex

@@ -16,14 +16,14 @@
 //     other hard links, is refused and left as it is.
 //   A character device or a FIFO (also /dev/stdout): written in place, never replaced.
 //   A folder, a socket or a block device: refused.
-// A WAV is first written whole to an unnamed file in the temporary folder when the target cannot
-// seek (libsndfile writes the header's lengths last), then copied. Any thread.
+// Nothing is written to the temporary folder. Ctrl+C, SIGTERM and SIGHUP during the write remove
+// the temporary name (StagingFileRemoval). The thread that writes.
 namespace tonvex {
 
 // Writes `block` looped and cut to sampleTotal samples (sampleTotal > 0, block not empty).
 // Returns nothing on success, else one line naming the problem, in the language of messages with
 // the name byte for byte; no temporary file is left behind then, and a regular file that was
-// there is unchanged.
+// there is unchanged (a stream or a device may have taken part of the file).
 std::optional<std::string> WriteToneOutput(const std::string& path,
                                            std::span<const std::uint8_t> block,
                                            std::int64_t sampleTotal);

@@ -2,6 +2,7 @@
 #include "render/RenderModes.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -14,6 +15,7 @@
 #include "render/ToneTable.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
+#include "tone/SoundLimits.h"
 #include "tone/SynthesizeWave.h"
 
 namespace tonvex {
@@ -42,13 +44,13 @@ int PrintToneTable(const RenderOptions& options) {
         std::vector<ToneTableRow> rows;
         if (options.oneRow) {
             rows.push_back(
-                ComputeToneRow(options.Frequency, options.amplitudeSlider, options.SquareWave));
+                ComputeToneRow(options.frequency, options.amplitudeSlider, options.squareWave));
         } else {
-            rows = ComputeToneTable(options.amplitudeSlider, options.SquareWave);
+            rows = ComputeToneTable(options.amplitudeSlider, options.squareWave);
         }
-        std::string text = ToneTableHeader(options.SquareWave) + '\n';
+        std::string text = ToneTableHeader(options.squareWave) + '\n';
         for (const ToneTableRow& row : rows) {
-            text += ToneTableLine(row, options.SquareWave) + '\n';
+            text += ToneTableLine(row, options.squareWave) + '\n';
         }
         if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
             const int error = errno;
@@ -63,17 +65,24 @@ int PrintToneTable(const RenderOptions& options) {
 }
 
 int PlayToneUntilEnded(const RenderOptions& options) {
+    // Measured: below about 12 descriptors or 400 MiB of address space the sound libraries
+    // fail, with lines of their own and a reason that names another cause.
+    if (const auto problem =
+            SoundLimitsProblem("tonvex-render", {16, std::uint64_t{512} * 1024 * 1024})) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return kFailed;
+    }
     try {
-        const auto block = SynthesizeWave(options.Frequency, MapAmplitude(options.amplitudeSlider),
-                                          options.SquareWave, 1.0f);
+        const auto block = SynthesizeWave(options.frequency, MapAmplitude(options.amplitudeSlider),
+                                          options.squareWave, 1.0f);
         std::optional<std::chrono::microseconds> duration;
         if (options.sampleTotal) {
             duration = std::chrono::microseconds(static_cast<std::int64_t>(
                 static_cast<double>(*options.sampleTotal) * 1e6 / kSampleRate));
         }
         const QLocale locale;
-        const QString readouts = FrequencyReadout(options.Frequency, locale) +
-                                 QStringLiteral(" | ") + PeriodReadout(options.Frequency, locale);
+        const QString readouts = FrequencyReadout(options.frequency, locale) +
+                                 QStringLiteral(" | ") + PeriodReadout(options.frequency, locale);
         std::printf("%s\n",
                     qUtf8Printable(options.sampleTotal
                                        ? QCoreApplication::translate(

@@ -20,13 +20,14 @@ namespace {
 constexpr double kSampleRate = 44100.0;
 constexpr double kMaxSeconds = 3600.0;
 
-// Whole decimal numbers only: no spaces, no "+", nothing after the digits.
+// Digits only, as a slider position is written: no spaces, no sign (a "-0" is no more a
+// position than a "+5"; every range here starts at 0 or 1), nothing after the digits.
 std::optional<std::int32_t> ParseInteger(const QString& text) {
     const std::string utf8 = text.toStdString();
     std::int32_t value = 0;
     const char* end = utf8.data() + utf8.size();
     const auto [last, error] = std::from_chars(utf8.data(), end, value);
-    if (utf8.empty() || error != std::errc() || last != end) {
+    if (utf8.empty() || utf8.front() == '-' || error != std::errc() || last != end) {
         return std::nullopt;
     }
     return value;
@@ -65,6 +66,17 @@ bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::i
     }
     target = *value;
     return true;
+}
+
+// An option's name as the user wrote it: "--name" where an argument spells it so, else "-name".
+QString AsGiven(const QString& name, const QStringList& arguments) {
+    const QString spelledLong = QStringLiteral("--") + name;
+    for (const QString& argument : arguments) {
+        if (argument == spelledLong || argument.startsWith(spelledLong + QLatin1Char('='))) {
+            return spelledLong;
+        }
+    }
+    return QLatin1Char('-') + name;
 }
 
 }  // namespace
@@ -109,12 +121,95 @@ void AddRenderOptions(QCommandLineParser& parser) {
     AddRenderModeOptions(parser);
 }
 
+namespace {
+
+// Why Qt's parser refused the command line. Qt's text names an unknown option as decoded text;
+// ours names its bytes as given.
+QString ParserError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) {
+        return AsCommandLineBytes(parser.errorText());
+    }
+    return AsCommandLineBytes(QCoreApplication::translate("tonvex-render", "unknown option \"%1\""))
+        .arg(AsGiven(unknown.first(), arguments));
+}
+
+// What no mode takes: an option given twice or given an option as its value, a positional
+// argument. Nothing when the command line is free of them.
+std::optional<QString> MisusedArgument(const QCommandLineParser& parser) {
+    if (const auto misused = MisusedOption(parser)) {
+        return misused;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return AsCommandLineBytes(
+                   QCoreApplication::translate("tonvex-render", "unexpected argument \"%1\""))
+            .arg(parser.positionalArguments().first());
+    }
+    return std::nullopt;
+}
+
+// --position or --frequency, --amplitude and --square into `options`.
+bool ReadTone(const QCommandLineParser& parser, RenderOptions& options, QString& error) {
+    const QString position = QStringLiteral("position");
+    const QString frequency = QStringLiteral("frequency");
+    if (parser.isSet(position) && parser.isSet(frequency)) {
+        error = AsCommandLineBytes(QCoreApplication::translate(
+            "tonvex-render", "--position and --frequency exclude each other"));
+        return false;
+    }
+    std::int32_t slider = 10;
+    if (!ReadInteger(parser, position, 1, 100,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 100"), slider,
+                     error)) {
+        return false;
+    }
+    options.frequency = MapFrequency(slider);
+    if (!ReadInteger(parser, frequency, 1, 22050,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 22050"),
+                     options.frequency, error) ||
+        !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 0 to 100"),
+                     options.amplitudeSlider, error)) {
+        return false;
+    }
+    options.squareWave = parser.isSet(QStringLiteral("square"));
+    return true;
+}
+
+// --seconds, if given, as a sample count into `options`.
+bool ReadSeconds(const QCommandLineParser& parser, RenderOptions& options, QString& error) {
+    const QString seconds = QStringLiteral("seconds");
+    if (!parser.isSet(seconds)) {
+        return true;
+    }
+    const QString text = parser.value(seconds);
+    const auto value = ParseDecimal(text);
+    if (!value || !(*value > 0.0 && *value <= kMaxSeconds)) {
+        error = RangeError(seconds, text,
+                           QT_TRANSLATE_NOOP("tonvex-render", "a number above 0 and at most 3600"));
+        return false;
+    }
+    // Ties to even, like every conversion of the tone; at most 158760000, so it fits.
+    const std::int32_t total = RoundToInt32(*value * kSampleRate);
+    if (total < 1) {
+        error =
+            AsCommandLineBytes(QCoreApplication::translate(
+                                   "tonvex-render", "--seconds \"%1\" is shorter than one sample"))
+                .arg(text);
+        return false;
+    }
+    options.sampleTotal = total;
+    return true;
+}
+
+}  // namespace
+
 RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
     RenderCommandLine result;
     QCommandLineParser parser;
     AddRenderOptions(parser);
     if (!parser.parse(arguments)) {
-        result.error = AsCommandLineBytes(parser.errorText());
+        result.error = ParserError(parser, arguments);
         return result;
     }
     // Qt offers --help-all beside --help; this tool has no options of Qt's to add to it.
@@ -126,69 +221,16 @@ RenderCommandLine ParseRenderCommandLine(const QStringList& arguments) {
         result.action = RenderCommandLine::Action::ShowVersion;
         return result;
     }
-    if (const auto misused = MisusedOption(parser)) {
+    if (const auto misused = MisusedArgument(parser)) {
         result.error = *misused;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        result.error = AsCommandLineBytes(QCoreApplication::translate("tonvex-render",
-                                                                      "unexpected argument \"%1\""))
-                           .arg(parser.positionalArguments().first());
+    if (!ReadTone(parser, result.options, result.error) ||
+        !ReadSeconds(parser, result.options, result.error) || ReadRenderMode(parser, result)) {
         return result;
     }
-
-    RenderOptions& options = result.options;
-    const QString position = QStringLiteral("position");
-    const QString frequency = QStringLiteral("frequency");
-    if (parser.isSet(position) && parser.isSet(frequency)) {
-        result.error = AsCommandLineBytes(QCoreApplication::translate(
-            "tonvex-render", "--position and --frequency exclude each other"));
-        return result;
-    }
-    std::int32_t slider = 10;
-    if (!ReadInteger(parser, position, 1, 100,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 100"), slider,
-                     result.error)) {
-        return result;
-    }
-    options.Frequency = MapFrequency(slider);
-    if (!ReadInteger(parser, frequency, 1, 22050,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 22050"),
-                     options.Frequency, result.error) ||
-        !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 0 to 100"),
-                     options.amplitudeSlider, result.error)) {
-        return result;
-    }
-    options.SquareWave = parser.isSet(QStringLiteral("square"));
-
-    const QString seconds = QStringLiteral("seconds");
-    if (parser.isSet(seconds)) {
-        const QString text = parser.value(seconds);
-        const auto value = ParseDecimal(text);
-        if (!value || !(*value > 0.0 && *value <= kMaxSeconds)) {
-            result.error =
-                RangeError(seconds, text,
-                           QT_TRANSLATE_NOOP("tonvex-render", "a number above 0 and at most 3600"));
-            return result;
-        }
-        // Ties to even, like every conversion of the tone; at most 158760000, so it fits.
-        const std::int32_t total = RoundToInt32(*value * kSampleRate);
-        if (total < 1) {
-            result.error = AsCommandLineBytes(
-                               QCoreApplication::translate(
-                                   "tonvex-render", "--seconds \"%1\" is shorter than one sample"))
-                               .arg(text);
-            return result;
-        }
-        options.sampleTotal = total;
-    }
-
-    if (ReadRenderMode(parser, result)) {
-        return result;
-    }
-    options.outputPath = parser.value(QStringLiteral("output"));
-    if (!parser.isSet(QStringLiteral("output")) || options.outputPath.isEmpty()) {
+    result.options.outputPath = parser.value(QStringLiteral("output"));
+    if (!parser.isSet(QStringLiteral("output")) || result.options.outputPath.isEmpty()) {
         result.error = AsCommandLineBytes(
             QCoreApplication::translate("tonvex-render", "missing the output file: -o FILE"));
         return result;

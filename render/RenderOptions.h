@@ -12,10 +12,12 @@
 // it can be driven with arbitrary argument lists (tests, a fuzzer). Any thread.
 namespace tonvex {
 
+// Our own options, named as ordinary C++; they are turned into the tone state's Frequency and
+// SquareWave where the tone is made.
 struct RenderOptions {
-    std::int32_t Frequency = 304;       // hertz, 1..22050
+    std::int32_t frequency = 304;       // hertz, 1..22050
     std::int32_t amplitudeSlider = 30;  // 0..100
-    bool SquareWave = false;
+    bool squareWave = false;
     // Samples to write: the block looped and cut to this length; unset: exactly one block.
     std::optional<std::int32_t> sampleTotal;
     // -o: "-" for standard output. One character per byte of the command line as the tool's

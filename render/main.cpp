@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QTextStream>
 
+#include "core/ProgramName.h"
 #include "core/StandardStreams.h"
+#include "core/TerminalText.h"
 #include "render/OutputFile.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
@@ -23,9 +25,10 @@ namespace {
 
 constexpr int kBadInput = 2;
 
-// The problem's bytes as they stand: names from the command line need not be UTF-8.
+// Names from the command line need not be UTF-8 and may hold control characters: the line
+// names each byte, escaped where it would not print.
 int Fail(const std::string& problem) {
-    std::fprintf(stderr, "tonvex-render: %s\n", problem.c_str());
+    std::fprintf(stderr, "tonvex-render: %s\n", tonvex::EscapedForTerminal(problem).c_str());
     return kBadInput;
 }
 
@@ -55,6 +58,7 @@ QStringList RawArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     tonvex::OpenClosedStandardStreams();
+    tonvex::SetProgramName("tonvex-render");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
 
     const tonvex::RenderOptions& options = commandLine.options;
     const auto block = tonvex::SynthesizeWave(
-        options.Frequency, tonvex::MapAmplitude(options.amplitudeSlider), options.SquareWave, 1.0f);
+        options.frequency, tonvex::MapAmplitude(options.amplitudeSlider), options.squareWave, 1.0f);
     const std::int64_t total =
         options.sampleTotal ? *options.sampleTotal : static_cast<std::int64_t>(block.size());
     const std::string path = options.outputPath.toLatin1().toStdString();
@@ -100,8 +104,8 @@ int main(int argc, char** argv) {
     std::fprintf(lineOut, "%s\n",
                  qUtf8Printable(
                      QCoreApplication::translate("tonvex-render", "%1 | %2 | %n samples", "", count)
-                         .arg(tonvex::FrequencyReadout(options.Frequency, locale),
-                              tonvex::PeriodReadout(options.Frequency, locale))));
+                         .arg(tonvex::FrequencyReadout(options.frequency, locale),
+                              tonvex::PeriodReadout(options.frequency, locale))));
     if (std::fflush(lineOut) != 0 || std::ferror(lineOut)) {
         const int error = errno;
         return Fail(

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/ProgramName.h"
+#include "core/TerminalText.h"
 #include "sound/PipeWireSoundDevice.h"
 #include "sound/PulseSoundDevice.h"
 #include "sound/SdlSoundDevice.h"
@@ -23,9 +25,8 @@ SoundBackEnd ChosenSoundBackEnd(const char* tonvexSound, const char* sdlAudioDri
         if (std::strcmp(tonvexSound, "sdl") == 0) {
             return SoundBackEnd::Sdl;
         }
-        std::fprintf(stderr,
-                     "tonvex: TONVEX_SOUND=%s is not one of pipewire, pulse or sdl; ignored\n",
-                     tonvexSound);
+        std::fprintf(stderr, "%s: TONVEX_SOUND=%s is not one of pipewire, pulse or sdl; ignored\n",
+                     ProgramName(), EscapedForTerminal(tonvexSound).c_str());
     }
     if (sdlAudioDriver != nullptr && *sdlAudioDriver != '\0') {
         return SoundBackEnd::Sdl;

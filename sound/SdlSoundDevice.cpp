@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ProgramName.h"
+#include "core/TerminalText.h"
 #include "sound/SdlPlayback.h"
 
 namespace tonvex {
@@ -17,8 +19,8 @@ std::uint16_t SdlSoundDevice::DeviceFramesFromEnvironment() {
     char* end = nullptr;
     const long frames = std::strtol(text, &end, 10);
     if (*end != '\0' || frames < 64 || frames > 16384) {
-        std::fprintf(stderr, "tonvex: TONVEX_DEVICE_FRAMES=%s is not 64..16384; using %d\n", text,
-                     int{kDefaultDeviceFrames});
+        std::fprintf(stderr, "%s: TONVEX_DEVICE_FRAMES=%s is not 64..16384; using %d\n",
+                     ProgramName(), EscapedForTerminal(text).c_str(), int{kDefaultDeviceFrames});
         return kDefaultDeviceFrames;
     }
     return static_cast<std::uint16_t>(frames);

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/MonotonicClock.h"
+#include "core/ProgramName.h"
+#include "core/TerminalText.h"
 
 namespace tonvex {
 
@@ -16,8 +18,9 @@ std::unique_ptr<PlaybackTrace> PlaybackTrace::FromEnvironment() {
     }
     std::FILE* file = std::fopen(path, "w");
     if (file == nullptr) {
-        std::fprintf(stderr, "tonvex: TONVEX_TRACE_FILE %s: %s; not tracing\n", path,
-                     std::strerror(errno));
+        const int error = errno;
+        std::fprintf(stderr, "%s: TONVEX_TRACE_FILE %s: %s; not tracing\n", ProgramName(),
+                     EscapedForTerminal(path).c_str(), std::strerror(error));
         return nullptr;
     }
     return std::make_unique<PlaybackTrace>(file);

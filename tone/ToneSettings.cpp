@@ -15,23 +15,23 @@ ToneSettings::ToneSettings(ToneControls& controls, std::unique_ptr<SoundOutput> 
     : controls_(controls), output_(std::move(output)) {}
 
 void ToneSettings::Load(std::uintptr_t windowHandle) {
-    Gain_ = 1.0f;
-    SquareWave_ = false;
+    state_.Gain = 1.0f;
+    state_.SquareWave = false;
     output_->OpenSoundOutput(windowHandle);
     RefreshTone();
 }
 
 void ToneSettings::RefreshTone() {
-    Frequency_ = MapFrequency(controls_.FrequencySliderValue());
+    state_.Frequency = MapFrequency(controls_.FrequencySliderValue());
     const float amplitude = MapAmplitude(controls_.AmplitudeSliderValue());
-    GenerateSignal(Frequency_, amplitude, SquareWave_);
+    GenerateSignal(state_.Frequency, amplitude, state_.SquareWave);
 }
 
 void ToneSettings::GenerateSignal(std::int32_t Frequency, float amplitude, bool SquareWave) {
     // The user's regional settings decide separators and grouping; only the decimals are fixed.
     const QLocale locale = QLocale::system();
     controls_.ShowFrequencyReadout(FrequencyReadout(Frequency, locale));
-    output_->PlaySamples(SynthesizeWave(Frequency, amplitude, SquareWave, Gain_));
+    output_->PlaySamples(SynthesizeWave(Frequency, amplitude, SquareWave, state_.Gain));
     controls_.ShowPeriodReadout(PeriodReadout(Frequency, locale));
 }
 

@@ -29,22 +29,27 @@ class ToneSettings {
     void GenerateSignal(std::int32_t Frequency, float amplitude, bool SquareWave);
 
     // The waveform choice; takes effect at the next refresh.
-    void SetSquareWave(bool SquareWave) { SquareWave_ = SquareWave; }
+    void SetSquareWave(bool SquareWave) { state_.SquareWave = SquareWave; }
 
     // The sound output, for the host to hear of a lost device.
     SoundOutput& Output() { return *output_; }
 
     // Hertz, 4..22050 once loaded (0 before).
-    std::int32_t Frequency() const { return Frequency_; }
-    float Gain() const { return Gain_; }
-    bool SquareWave() const { return SquareWave_; }
+    std::int32_t Frequency() const { return state_.Frequency; }
+    float Gain() const { return state_.Gain; }
+    bool SquareWave() const { return state_.SquareWave; }
 
   private:
+    // The tone state, under the names the design gives it; the members around it are ours.
+    struct ToneState {
+        std::int32_t Frequency = 0;
+        float Gain = 0.0f;
+        bool SquareWave = false;
+    };
+
     ToneControls& controls_;
     std::unique_ptr<SoundOutput> output_;
-    std::int32_t Frequency_ = 0;
-    float Gain_ = 0.0f;
-    bool SquareWave_ = false;
+    ToneState state_;
 };
 
 }  // namespace tonvex

@@ -24,7 +24,7 @@ The tone starts when the main window opens and stops when it is closed.
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+Other arguments are ignored. TONVEX_SOUND=pipewire, pulse or sdl chooses the
 sound back end. See tonvex(1).
 </source>
         <translation>Aufruf: tonvex [--help | --version]
@@ -37,7 +37,7 @@ geschlossen wird.
   -h, --help     diese Hilfe ausgeben und beenden
       --version  die Version ausgeben und beenden
 
-Andere Argumente werden ignoriert. TONVEX_SOUND=pulse oder TONVEX_SOUND=sdl wählt die
+Andere Argumente werden ignoriert. TONVEX_SOUND=pipewire, pulse oder sdl wählt die
 Audioausgabe. Siehe tonvex(1).
 </translation>
     </message>
@@ -71,6 +71,34 @@ Audioausgabe. Siehe tonvex(1).
     <message>
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex: kann nicht auf der X-Anzeige „%1“ zeichnen</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a scale from %2 to %3</source>
+        <extracomment>Qt&apos;s scale (the environment&apos;s QT_SCALE_FACTOR) gives no usable window. %1: the value as set, %2 and %3: the smallest and largest scale taken.</extracomment>
+        <translation>tonvex: kann bei QT_SCALE_FACTOR=%1 nicht zeichnen: es braucht einen Maßstab von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot start the display platform &quot;%1&quot;</source>
+        <extracomment>Qt could not start the display platform. %1: its name (xcb unless -platform or QT_QPA_PLATFORM named another).</extracomment>
+        <translation>tonvex: die Anzeigeplattform „%1“ lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>tonvex: the X display &quot;%1&quot; went away</source>
+        <extracomment>The X server went away while the program ran. %1: the X display&apos;s name.</extracomment>
+        <translation>tonvex: die X-Anzeige „%1“ ist verschwunden</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLimits</name>
+    <message>
+        <source>%1: too many open files: the limit is %2 (ulimit -n), and it needs %3</source>
+        <extracomment>A limit of the process (ulimit -n) is too low. %1: the program, %2: the limit, %3: the open files it needs.</extracomment>
+        <translation>%1: zu viele offene Dateien: die Grenze ist %2 (ulimit -n), und es braucht %3</translation>
+    </message>
+    <message>
+        <source>%1: out of memory: the address space is limited to %2 MiB (ulimit -v), and it needs %3 MiB</source>
+        <extracomment>A limit of the process (ulimit -v) is too low. %1: the program, %2 and %3: the address space it may have and the one it needs, in MiB.</extracomment>
+        <translation>%1: zu wenig Speicher: der Adressraum ist auf %2 MiB begrenzt (ulimit -v), und es braucht %3 MiB</translation>
     </message>
 </context>
 <context>
@@ -319,16 +347,6 @@ Audioausgabe. Siehe tonvex(1).
         <translation>beim Folgen der symbolischen Verknüpfung</translation>
     </message>
     <message>
-        <source>creating a staging file in the temporary folder</source>
-        <extracomment>A step that failed: the WAV is first written whole to a file in the temporary folder when its target cannot seek.</extracomment>
-        <translation>beim Anlegen einer Zwischendatei im temporären Ordner</translation>
-    </message>
-    <message>
-        <source>reading the staging file</source>
-        <extracomment>A step that failed: reading back the WAV written to the temporary folder.</extracomment>
-        <translation>beim Lesen der Zwischendatei</translation>
-    </message>
-    <message>
         <source>writing</source>
         <extracomment>A step that failed: writing the WAV.</extracomment>
         <translation>beim Schreiben</translation>
@@ -394,13 +412,17 @@ Audioausgabe. Siehe tonvex(1).
         <translation>beim Öffnen</translation>
     </message>
     <message>
-        <source>finishing the file failed</source>
-        <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
-        <translation>die Datei ließ sich nicht abschließen</translation>
-    </message>
-    <message>
         <source>writing to standard output failed: %1</source>
         <translation>auf die Standardausgabe ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>libsndfile laid the samples out unexpectedly</source>
+        <extracomment>Why the WAV file was not written: the library that writes WAV files did not write the samples as one run, so the file cannot be put together.</extracomment>
+        <translation>libsndfile hat die Abtastwerte unerwartet angeordnet</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@ The tone starts when the main window opens and stops when it is closed.
   -h, --help     print this help and exit
       --version  print the version and exit
 
-Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
+Other arguments are ignored. TONVEX_SOUND=pipewire, pulse or sdl chooses the
 sound back end. See tonvex(1).
 </source>
         <translation>Utilisation&#xa0;: tonvex [--help | --version]
@@ -37,7 +37,7 @@ de sa fenêtre. Le son démarre à l&apos;ouverture de la fenêtre principale et
   -h, --help     affiche cette aide et quitte
       --version  affiche la version et quitte
 
-Les autres arguments sont ignorés. TONVEX_SOUND=pulse ou TONVEX_SOUND=sdl choisit
+Les autres arguments sont ignorés. TONVEX_SOUND=pipewire, pulse ou sdl choisit
 la sortie audio. Voir tonvex(1).
 </translation>
     </message>
@@ -71,6 +71,34 @@ la sortie audio. Voir tonvex(1).
     <message>
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex&#xa0;: impossible de dessiner sur l&apos;affichage X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a scale from %2 to %3</source>
+        <extracomment>Qt&apos;s scale (the environment&apos;s QT_SCALE_FACTOR) gives no usable window. %1: the value as set, %2 and %3: the smallest and largest scale taken.</extracomment>
+        <translation>tonvex&#xa0;: impossible de dessiner avec QT_SCALE_FACTOR=%1&#xa0;: il faut une échelle de %2 à %3</translation>
+    </message>
+    <message>
+        <source>tonvex: cannot start the display platform &quot;%1&quot;</source>
+        <extracomment>Qt could not start the display platform. %1: its name (xcb unless -platform or QT_QPA_PLATFORM named another).</extracomment>
+        <translation>tonvex&#xa0;: impossible de démarrer la plateforme d&apos;affichage «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>tonvex: the X display &quot;%1&quot; went away</source>
+        <extracomment>The X server went away while the program ran. %1: the X display&apos;s name.</extracomment>
+        <translation>tonvex&#xa0;: l&apos;affichage X «&#xa0;%1&#xa0;» a disparu</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLimits</name>
+    <message>
+        <source>%1: too many open files: the limit is %2 (ulimit -n), and it needs %3</source>
+        <extracomment>A limit of the process (ulimit -n) is too low. %1: the program, %2: the limit, %3: the open files it needs.</extracomment>
+        <translation>%1&#xa0;: trop de fichiers ouverts&#xa0;: la limite est de %2 (ulimit -n), il en faut %3</translation>
+    </message>
+    <message>
+        <source>%1: out of memory: the address space is limited to %2 MiB (ulimit -v), and it needs %3 MiB</source>
+        <extracomment>A limit of the process (ulimit -v) is too low. %1: the program, %2 and %3: the address space it may have and the one it needs, in MiB.</extracomment>
+        <translation>%1&#xa0;: mémoire insuffisante&#xa0;: l&apos;espace d&apos;adressage est limité à %2&#xa0;Mio (ulimit -v), il en faut %3&#xa0;Mio</translation>
     </message>
 </context>
 <context>
@@ -319,16 +347,6 @@ la sortie audio. Voir tonvex(1).
         <translation>en suivant le lien symbolique</translation>
     </message>
     <message>
-        <source>creating a staging file in the temporary folder</source>
-        <extracomment>A step that failed: the WAV is first written whole to a file in the temporary folder when its target cannot seek.</extracomment>
-        <translation>en créant un fichier intermédiaire dans le dossier temporaire</translation>
-    </message>
-    <message>
-        <source>reading the staging file</source>
-        <extracomment>A step that failed: reading back the WAV written to the temporary folder.</extracomment>
-        <translation>en lisant le fichier intermédiaire</translation>
-    </message>
-    <message>
         <source>writing</source>
         <extracomment>A step that failed: writing the WAV.</extracomment>
         <translation>en écrivant</translation>
@@ -394,13 +412,17 @@ la sortie audio. Voir tonvex(1).
         <translation>en l&apos;ouvrant</translation>
     </message>
     <message>
-        <source>finishing the file failed</source>
-        <extracomment>Why the WAV file was not written: the last step, which completes its header, failed.</extracomment>
-        <translation>la finalisation du fichier a échoué</translation>
-    </message>
-    <message>
         <source>writing to standard output failed: %1</source>
         <translation>l&apos;écriture sur la sortie standard a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>libsndfile laid the samples out unexpectedly</source>
+        <extracomment>Why the WAV file was not written: the library that writes WAV files did not write the samples as one run, so the file cannot be put together.</extracomment>
+        <translation>libsndfile a disposé les échantillons de façon inattendue</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@ std::string HelpText() {
                "  -h, --help     print this help and exit\n"
                "      --version  print the version and exit\n"
                "\n"
-               "Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the\n"
+               "Other arguments are ignored. TONVEX_SOUND=pipewire, pulse or sdl chooses the\n"
                "sound back end. See tonvex(1).\n")
         .toStdString();
 }

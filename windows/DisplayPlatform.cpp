@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include "core/TerminalText.h"
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -42,7 +44,7 @@ namespace {
 // arg would take the name for UTF-8 text).
 std::string WithDisplayName(std::string message, const char* display) {
     const std::size_t at = message.find("%1");
-    return at == std::string::npos ? message : message.replace(at, 2, display);
+    return at == std::string::npos ? message : message.replace(at, 2, EscapedForTerminal(display));
 }
 
 }  // namespace
@@ -128,20 +130,60 @@ std::optional<std::string> UndrawableScreen(xcb_connection_t* connection, int sc
 
 }  // namespace
 
-std::optional<std::string> DisplayProblem() {
+QtDisplayArguments ReadQtDisplayArguments(int argc, char** argv) {
+    QtDisplayArguments found;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.substr(0, 2) == "--") {
+            option.remove_prefix(1);
+        }
+        if (option == "-platform") {
+            found.platform = argv[++i];
+        } else if (option == "-display") {
+            found.display = argv[++i];
+        }
+    }
+    return found;
+}
+
+std::optional<std::string> UnusableScale(const char* qtScaleFactor) {
+    if (qtScaleFactor == nullptr) {
+        return std::nullopt;
+    }
+    // Read as Qt reads it, so that what Qt ignores is left to Qt.
+    bool number = false;
+    const double scale = QString::fromLocal8Bit(qtScaleFactor).toDouble(&number);
+    if (!number || (scale >= kSmallestScale && scale <= kLargestScale)) {
+        return std::nullopt;
+    }
+    //: Qt's scale (the environment's QT_SCALE_FACTOR) gives no usable window. %1: the value as
+    //: set, %2 and %3: the smallest and largest scale taken.
+    return QCoreApplication::translate("DisplayPlatform",
+                                       "tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a "
+                                       "scale from %2 to %3")
+        .arg(QString::fromStdString(EscapedForTerminal(qtScaleFactor)))
+        .arg(kSmallestScale)
+        .arg(kLargestScale)
+        .toStdString();
+}
+
+std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments) {
+    const char* platform =
+        arguments.platform != nullptr ? arguments.platform : std::getenv("QT_QPA_PLATFORM");
+    const char* displayName =
+        arguments.display != nullptr ? arguments.display : std::getenv("DISPLAY");
     std::optional<std::string> undrawable;
-    const auto missing =
-        MissingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                       std::getenv("WAYLAND_DISPLAY"), [&undrawable](const char* display) {
-                           int screenNumber = 0;
-                           xcb_connection_t* connection = xcb_connect(display, &screenNumber);
-                           const bool opened = xcb_connection_has_error(connection) == 0;
-                           if (opened) {
-                               undrawable = UndrawableScreen(connection, screenNumber);
-                           }
-                           xcb_disconnect(connection);
-                           return opened;
-                       });
+    const auto missing = MissingDisplay(
+        platform, displayName, std::getenv("WAYLAND_DISPLAY"), [&undrawable](const char* display) {
+            int screenNumber = 0;
+            xcb_connection_t* connection = xcb_connect(display, &screenNumber);
+            const bool opened = xcb_connection_has_error(connection) == 0;
+            if (opened) {
+                undrawable = UndrawableScreen(connection, screenNumber);
+            }
+            xcb_disconnect(connection);
+            return opened;
+        });
     if (missing) {
         return missing;
     }
@@ -149,10 +191,10 @@ std::optional<std::string> DisplayProblem() {
         return WithDisplayName(QCoreApplication::translate(
                                    "DisplayPlatform", "tonvex: cannot draw on the X display \"%1\"")
                                    .toStdString(),
-                               std::getenv("DISPLAY")) +
+                               displayName) +
                ": " + *undrawable;
     }
-    return std::nullopt;
+    return UnusableScale(std::getenv("QT_SCALE_FACTOR"));
 }
 
 }  // namespace tonvex

@@ -34,9 +34,26 @@ std::optional<std::string> MissingDisplay(const char* qtQpaPlatform, const char*
 // can. `visualClass` is the core protocol's (XCB_VISUAL_CLASS_TRUE_COLOR, ...).
 std::optional<std::string> UndrawableVisual(std::uint8_t visualClass, std::uint8_t depth);
 
+// Qt's own options that choose the platform and the X display: -platform NAME and -display
+// NAME (also with two dashes), the last of each, as Qt reads them; nullptr where not given.
+// They win over QT_QPA_PLATFORM and DISPLAY.
+struct QtDisplayArguments {
+    const char* platform = nullptr;
+    const char* display = nullptr;
+};
+QtDisplayArguments ReadQtDisplayArguments(int argc, char** argv);
+
+// Why the program cannot draw at the scale QT_SCALE_FACTOR asks for (nullptr when unset), as
+// one line for stderr, or nothing. A value Qt does not read as a number Qt ignores itself; zero,
+// a negative or a non-finite one, or one outside kSmallestScale..kLargestScale, gave no usable
+// window at all.
+inline constexpr double kSmallestScale = 0.5;
+inline constexpr double kLargestScale = 16.0;
+std::optional<std::string> UnusableScale(const char* qtScaleFactor);
+
 // MissingDisplay for this process, trying the X display for real, then UndrawableVisual for
 // its screen through the same connection (a bare X server resets when its last client leaves,
-// and refuses a second one meanwhile). One line for stderr, or nothing.
-std::optional<std::string> DisplayProblem();
+// and refuses a second one meanwhile), then UnusableScale. One line for stderr, or nothing.
+std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments);
 
 }  // namespace tonvex

@@ -6,6 +6,10 @@
 
 #include <QTimer>
 
+#include <cstdint>
+
+#include "tone/SoundLimits.h"
+
 namespace tonvex {
 
 frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow) {
@@ -19,6 +23,12 @@ frmSplash* CreateStartUpWindow(std::unique_ptr<frmMain>& mainWindow) {
     // main window's load, and the first tone, do not wait for it.
     QTimer::singleShot(0, splash, [] { PrepareDesignFonts(); });
     return splash;
+}
+
+std::optional<std::string> ProcessLimitsProblem() {
+    // Measured with PulseAudio: below 16 descriptors GLib, libpulse or the X connection fail
+    // (one aborted), below about 590 MiB of address space libpulse's shared memory does.
+    return SoundLimitsProblem("tonvex", {32, std::uint64_t{1024} * 1024 * 1024});
 }
 
 }  // namespace tonvex

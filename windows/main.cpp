@@ -5,6 +5,7 @@
 #include "windows/Application.h"
 #include "windows/CommandLine.h"
 #include "windows/DisplayPlatform.h"
+#include "windows/QtPlatformMessages.h"
 #include "windows/StartUp.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 
 // Beyond --help and --version, which are answered before any display is opened, the command
 // line goes to Qt alone; what Qt leaves is ignored.
@@ -23,18 +25,28 @@ int main(int argc, char** argv) {
     }
     tonvex::PreferX11OnWayland();
     tonvex::KeepAssistiveTechnologiesWelcome();
+    const tonvex::QtDisplayArguments qtArguments = tonvex::ReadQtDisplayArguments(argc, argv);
     // Asked once (a bare X server resets when its last client leaves), under an application
-    // object of its own, so that a message comes in the user's language.
+    // object of its own, so that a message comes in the user's language; the line for a
+    // platform that Qt cannot start is put into words there too, before Qt's start.
+    std::string platformFailure;
     const auto problem = [&] {
         const QCoreApplication messages(argc, argv);
         tonvex::InstallTranslations();
-        return tonvex::DisplayProblem();
+        platformFailure = tonvex::PlatformStartFailure(qtArguments);
+        if (auto limits = tonvex::ProcessLimitsProblem()) {
+            return limits;
+        }
+        return tonvex::DisplayProblem(qtArguments);
     }();
     if (problem) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return EXIT_FAILURE;
     }
+    std::optional<tonvex::HeldPlatformStart> platformStart(std::in_place, platformFailure);
     tonvex::Application app(argc, argv);
+    platformStart.reset();
+    tonvex::ReportDisplayLossInOneLine(qtArguments);
     tonvex::ReportIgnoredArguments(argc, argv);
     tonvex::InstallAccessibility();
     int status = EXIT_FAILURE;

@@ -14,7 +14,7 @@ RenderCommandLine Parse(QStringList arguments) {
 TEST(RenderOptions, ReadsTheToneAndTheLength) {
     const struct {
         QStringList arguments;
-        std::int32_t Frequency;
+        std::int32_t frequency;
         std::int32_t amplitude;
         bool square;
         std::optional<std::int32_t> total;
@@ -36,9 +36,9 @@ TEST(RenderOptions, ReadsTheToneAndTheLength) {
         const auto parsed = Parse(c.arguments);
         ASSERT_EQ(parsed.action, RenderCommandLine::Action::Render)
             << c.arguments.join(' ').toStdString() << ": " << parsed.error.toStdString();
-        EXPECT_EQ(parsed.options.Frequency, c.Frequency);
+        EXPECT_EQ(parsed.options.frequency, c.frequency);
         EXPECT_EQ(parsed.options.amplitudeSlider, c.amplitude);
-        EXPECT_EQ(parsed.options.SquareWave, c.square);
+        EXPECT_EQ(parsed.options.squareWave, c.square);
         EXPECT_EQ(parsed.options.sampleTotal, c.total);
     }
     EXPECT_EQ(Parse({"--help"}).action, RenderCommandLine::Action::ShowHelp);
@@ -68,6 +68,11 @@ TEST(RenderOptions, BadInputIsOneLineNamingTheProblem) {
         {{"--frequency", "304.5", "-o", "a"}, "--frequency"},
         {{"--position", "5", "--frequency", "50", "-o", "a"}, "exclude"},
         {{"--amplitude", "-1", "-o", "a"}, "0 to 100"},
+        // Digits only: no sign, for any of the three.
+        {{"--amplitude", "-0", "-o", "a"}, "0 to 100"},
+        {{"--position", "-0", "-o", "a"}, "1 to 100"},
+        {{"--frequency", "-0", "-o", "a"}, "1 to 22050"},
+        {{"--amplitude", "+5", "-o", "a"}, "0 to 100"},
         {{"--amplitude", "101", "-o", "a"}, "0 to 100"},
         {{"--seconds", "0", "-o", "a"}, "--seconds"},
         {{"--seconds", "-1", "-o", "a"}, "--seconds"},
@@ -101,7 +106,7 @@ TEST(RenderOptions, TableAndPlayTakeTheToneButNoFile) {
     const struct {
         QStringList arguments;
         Action action;
-        std::int32_t Frequency;
+        std::int32_t frequency;
         bool oneRow;
         std::optional<std::int32_t> total;
     } cases[] = {
@@ -116,7 +121,7 @@ TEST(RenderOptions, TableAndPlayTakeTheToneButNoFile) {
         const auto parsed = Parse(c.arguments);
         const std::string shown = c.arguments.join(' ').toStdString();
         ASSERT_EQ(parsed.action, c.action) << shown << ": " << parsed.error.toStdString();
-        EXPECT_EQ(parsed.options.Frequency, c.Frequency) << shown;
+        EXPECT_EQ(parsed.options.frequency, c.frequency) << shown;
         EXPECT_EQ(parsed.options.oneRow, c.oneRow) << shown;
         EXPECT_EQ(parsed.options.sampleTotal, c.total) << shown;
     }

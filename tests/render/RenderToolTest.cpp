@@ -6,6 +6,8 @@
 #include <grp.h>
 #include <poll.h>
 #include <sndfile.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -103,8 +105,10 @@ class RenderTool : public testing::Test {
         const pid_t pid = fork();
         if (pid == 0) {
             // Only system calls between fork and exec.
+            const rlimit limit{limitValue_, limitValue_};
             if ((closedOut ? close(1) : dup2(out, 1)) < 0 || dup2(err, 2) < 0 ||
                 chdir(workFolder.c_str()) != 0 ||
+                (limitResource_ >= 0 && setrlimit(limitResource_, &limit) != 0) ||
                 (dropRoot &&
                  (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))) {
                 _exit(127);
@@ -143,6 +147,10 @@ class RenderTool : public testing::Test {
     bool asNobody_ = false;
     // Put before the test's own environment, so these win.
     std::vector<std::string> extraEnvironment_;
+    // A limit of the run (soft and hard, as the shell's ulimit sets them), when the resource
+    // is not -1.
+    int limitResource_ = -1;
+    rlim_t limitValue_ = 0;
 };
 
 // The file's samples, after checking it is what we promise: WAV, PCM u8, mono, 44100 Hz.
@@ -229,6 +237,31 @@ TEST_F(RenderTool, BadInputExitsWithTwoAndLeavesNoFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"a-folder", "keep.wav"}));
     EXPECT_EQ(ReadText(Out("keep.wav")), "old");
     EXPECT_TRUE(fs::is_empty(Out("a-folder")));
+}
+
+// Arguments reach the error line byte for byte, but nothing the terminal would act on: control
+// characters, bytes that are no UTF-8 and C1 controls are written \xHH, in one line.
+TEST_F(RenderTool, ArgumentsInErrorLinesCannotSteerTheTerminal) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {{"--position", "1\x1b]0;T\a"},
+         "--position must be a whole number from 1 to 100, not \"1\\x1b]0;T\\x07\""},
+        {{"a\nb"}, "unexpected argument \"a\\x0ab\""},
+        {{"--\xff"}, "unknown option \"--\\xff\""},
+        {{"--caf\xc3\xa9"}, "unknown option \"--caf\xc3\xa9\""},
+        {{"-o",
+          "d\xc2\x9b"
+          "1m\\\r/a.wav"},
+         "cannot write \"d\\xc2\\x9b1m\\\\\\x0d/a.wav\": creating a temporary file beside it: "
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Render(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.err, "tonvex-render: " + c.line + "\n");
+    }
 }
 
 TEST_F(RenderTool, HelpAndVersion) {
@@ -391,19 +424,21 @@ TEST_F(RenderTool, RefusesFilesTheUserMayNotWriteOrThatHaveOtherNames) {
     }
 }
 
-// The refusals are in the language of messages, the name in them byte for byte (not UTF-8 here).
+// The refusals are in the language of messages, the name in them as given, its byte that is no
+// UTF-8 written out.
 TEST_F(RenderTool, RefusalsAreInTheLanguageOfMessagesWithTheNameAsGiven) {
-    const std::string name = "caf\xe9";
-    fs::create_directory(Out(name));
-    const ToolRun english = Render({"-o", name});
+    const std::string given = "caf\xe9";
+    const std::string name = "caf\\xe9";
+    fs::create_directory(Out(given));
+    const ToolRun english = Render({"-o", given});
     EXPECT_EQ(english.status, 2);
     EXPECT_EQ(english.err, "tonvex-render: cannot write \"" + name + "\": it is a folder\n");
     extraEnvironment_ = {"LANG=de_DE.UTF-8"};
-    const ToolRun german = Render({"-o", name}, "");
+    const ToolRun german = Render({"-o", given}, "");
     EXPECT_EQ(german.status, 2);
     EXPECT_EQ(german.err,
               "tonvex-render: „" + name + "“ lässt sich nicht schreiben: das ist ein Ordner\n");
-    EXPECT_TRUE(fs::is_empty(Out(name)));
+    EXPECT_TRUE(fs::is_empty(Out(given)));
 }
 
 // No sound device answers: one line of ours, none of the sound libraries' own.
@@ -416,6 +451,59 @@ TEST_F(RenderTool, NoSoundDeviceIsOneLineOfOurs) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("tonvex-render: ", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+// The sound and tone layers' notes on the environment are signed with this program's name, and
+// the values in them are escaped like arguments.
+TEST_F(RenderTool, NotesOnTheEnvironmentAreInItsOwnName) {
+    extraEnvironment_ = {"TONVEX_SOUND=bo\x1bgus",
+                         "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string(),
+                         "SDL_DISKAUDIODELAY=0",
+                         "TONVEX_DEVICE_FRAMES=1",
+                         "TONVEX_TRACE_FILE=" + (folder_ / "no-such-folder" / "trace").string()};
+    const ToolRun run = Render({"--play", "--seconds", "0.1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "tonvex-render: TONVEX_SOUND=bo\\x1bgus is not one of pipewire, pulse or sdl; "
+              "ignored\n"
+              "tonvex-render: TONVEX_DEVICE_FRAMES=1 is not 64..16384; using 768\n"
+              "tonvex-render: TONVEX_TRACE_FILE " +
+                  (folder_ / "no-such-folder" / "trace").string() +
+                  ": No such file or directory; not tracing\n");
+}
+
+// Limits too low for the sound libraries: one line naming the real cause, none of theirs, and
+// nothing plays. A file needs no such room and is written.
+TEST_F(RenderTool, LimitsTooLowToPlayAreNamedInOneLine) {
+    extraEnvironment_ = {"TONVEX_SOUND=sdl", "SDL_AUDIODRIVER=disk",
+                         "SDL_DISKAUDIOFILE=" + (folder_ / "disk.u8").string()};
+    struct Case {
+        int resource;
+        rlim_t value;
+        std::string line;
+    };
+    std::vector<Case> cases = {
+        {RLIMIT_NOFILE, 10,
+         "tonvex-render: too many open files: the limit is 10 (ulimit -n), and it needs 16\n"},
+    };
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves far more address space than any such limit.
+    cases.push_back({RLIMIT_AS, rlim_t{400000} * 1024,
+                     "tonvex-render: out of memory: the address space is limited to 390 MiB "
+                     "(ulimit -v), and it needs 512 MiB\n"});
+#endif
+    for (const Case& c : cases) {
+        limitResource_ = c.resource;
+        limitValue_ = c.value;
+        const ToolRun play = Render({"--play", "--seconds", "0.3"});
+        EXPECT_EQ(play.status, 1) << c.line;
+        EXPECT_EQ(play.err, c.line);
+        EXPECT_EQ(play.out, "") << c.line;
+        EXPECT_FALSE(fs::exists(folder_ / "disk.u8")) << c.line;
+        const ToolRun file = Render({"-o", "a.wav"});
+        EXPECT_EQ(file.status, 0) << c.line << file.err;
+    }
 }
 
 // --play ends with its fade on SIGINT, SIGTERM and SIGHUP; any other signal does what it does
@@ -481,6 +569,122 @@ TEST_F(RenderTool, PlayingEndsOnSignalsAsAnyProgramDoes) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << strsignal(c.signal);
         }
     }
+}
+
+// Nothing is staged in the temporary folder: a TMPDIR that is missing, empty, not a folder or
+// read-only changes nothing, for streams, devices and files alike.
+TEST_F(RenderTool, NeedsNoTemporaryFolder) {
+    const std::vector<std::uint8_t> tone = SynthesizeWave(304, MapAmplitude(30), false, 1.0f);
+    std::vector<std::string> folders = {"/nonexistent", "", "/etc/passwd"};
+    // A read-only one of our own, where a mount is ours to make.
+    const fs::path readOnly = folder_ / "read-only";
+    fs::create_directory(readOnly);
+    const bool mounted = mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=16k") == 0;
+    if (mounted) {
+        folders.push_back(readOnly.string());
+    }
+    for (const std::string& tmpdir : folders) {
+        extraEnvironment_ = {"TMPDIR=" + tmpdir};
+        for (const char* target : {"-", "/dev/null", "a.wav"}) {
+            const ToolRun run = Render({"-o", target});
+            const std::string shown = "TMPDIR=" + tmpdir + " -o " + target;
+            EXPECT_EQ(run.status, 0) << shown << ": " << run.err;
+            const bool toStdout = std::string(target) == "-";
+            EXPECT_EQ(toStdout ? run.err : run.out, "304 Hz | 3.289 ms | 4062 samples\n") << shown;
+            if (toStdout) {
+                EXPECT_EQ(ReadWav(folder_ / "stdout"), tone) << shown;
+            }
+        }
+        EXPECT_EQ(ReadWav(Out("a.wav")), tone) << tmpdir;
+        EXPECT_EQ(OutFolder(), std::vector<std::string>{"a.wav"}) << tmpdir;
+    }
+    if (mounted) {
+        umount(readOnly.c_str());
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP while a long file is written end the run as the signal does, and
+// leave the folder as it was: the old file whole, no temporary beside it.
+TEST_F(RenderTool, AnEndingSignalDuringTheWriteLeavesTheOldFileAndNoOther) {
+    std::vector<std::string> env = Environment("C");
+    std::vector<char*> envp;
+    for (auto& e : env) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::vector<std::string> words = {TONVEX_RENDER_PATH, "--seconds", "3600", "-o", "f.wav"};
+    std::vector<char*> argv;
+    for (auto& w : words) {
+        argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    const std::string workFolder = (folder_ / "out").string();
+    const auto staged = [&] {
+        for (const std::string& name : OutFolder()) {
+            if (name.rfind(".tonvex-render.", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        { std::ofstream(Out("f.wav")) << "old"; }
+        // The write takes a fraction of a second: the run is stopped as soon as its temporary
+        // file is seen, so the signal surely comes during the write. A run that finished first
+        // is tried again.
+        bool caught = false;
+        for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                const int null = open("/dev/null", O_WRONLY);
+                // The signal's default, whatever the test runner ignores.
+                std::signal(signal, SIG_DFL);
+                if (null < 0 || dup2(null, 1) < 0 || chdir(workFolder.c_str()) != 0) {
+                    _exit(127);
+                }
+                execve(argv[0], argv.data(), envp.data());
+                _exit(127);
+            }
+            ASSERT_GT(pid, 0);
+            int status = 0;
+            pid_t ended = 0;
+            while (!staged() && (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+            }
+            if (ended == 0) {
+                kill(pid, SIGSTOP);
+                caught = staged();
+                kill(pid, signal);
+                kill(pid, SIGCONT);
+                waitpid(pid, &status, 0);
+            }
+            if (!caught) {
+                { std::ofstream(Out("f.wav")) << "old"; }
+                continue;
+            }
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+        }
+        ASSERT_TRUE(caught) << strsignal(signal) << ": the temporary file was never seen";
+        EXPECT_EQ(OutFolder(), std::vector<std::string>{"f.wav"}) << strsignal(signal);
+        EXPECT_EQ(ReadText(Out("f.wav")), "old") << strsignal(signal);
+    }
+}
+
+// A disk that fills while the file is written: one line of ours with the system's reason, the
+// old file whole, no temporary left. A small file system of the test's own (as root).
+TEST_F(RenderTool, AFullDiskIsSaidInOurWords) {
+    const fs::path disk = Out("small");
+    fs::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "needs to mount a small file system (root)";
+    }
+    { std::ofstream(disk / "a.wav") << "old"; }
+    const ToolRun run = Render({"--seconds", "10", "-o", "small/a.wav"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "tonvex-render: cannot write \"small/a.wav\": writing: No space left on device\n");
+    EXPECT_EQ(ReadText(disk / "a.wav"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1);
+    umount(disk.c_str());
 }
 
 // A result that cannot be written, to a full disk or a closed standard output, is a failure with

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,49 @@ TEST(DisplayPlatform, OnlyDirectColourOfFifteenBitsOrMoreIsDrawable) {
             EXPECT_NE(problem->find(std::to_string(c.depth) + "-bit"), std::string::npos)
                 << *problem;
         }
+    }
+}
+
+// Qt's own spellings: one dash or two, the value as the next argument, the last one winning.
+TEST(DisplayPlatform, QtsPlatformAndDisplayOptionsAreReadAsQtReadsThem) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* platform;
+        const char* display;
+    } cases[] = {
+        {{}, nullptr, nullptr},
+        {{"-platform", "nosuch"}, "nosuch", nullptr},
+        {{"--platform", "offscreen", "-display", ":7"}, "offscreen", ":7"},
+        {{"--display", ":1", "-display", ":2"}, nullptr, ":2"},
+        {{"-display"}, nullptr, nullptr},
+        {{"-platform=xcb", "-displayx", ":3"}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"tonvex"};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        const auto read =
+            tonvex::ReadQtDisplayArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(read.platform ? std::string(read.platform) : "-", c.platform ? c.platform : "-");
+        EXPECT_EQ(read.display ? std::string(read.display) : "-", c.display ? c.display : "-");
+    }
+}
+
+// A scale that gives no usable window is refused in one line; what Qt ignores (not a number)
+// stays Qt's.
+TEST(DisplayPlatform, OnlyAScaleTheWindowsCanBeDrawnAtIsTaken) {
+    for (const char* usable : {"1", "2", "0.5", "16", "1.25", "abc", ""}) {
+        EXPECT_EQ(tonvex::UnusableScale(usable), std::nullopt) << usable;
+    }
+    EXPECT_EQ(tonvex::UnusableScale(nullptr), std::nullopt);
+    for (const char* unusable : {"0", "-0", "nan", "inf", "-inf", "1e9", "-1", "0.4", "16.5"}) {
+        const auto problem = tonvex::UnusableScale(unusable);
+        ASSERT_TRUE(problem.has_value()) << unusable;
+        EXPECT_EQ(*problem, std::string("tonvex: cannot draw at QT_SCALE_FACTOR=") + unusable +
+                                ": it needs a scale from 0.5 to 16");
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The error box of a user whose desktop is French (LANG=fr_FR.UTF-8, set by ctest): the frame and
 // the standard description in French, the sound library's own detail as it came.
+#include "tests/windows/ApplicationTestMain.h"
 #include "windows/Application.h"
 #include "windows/StartUp.h"
 
@@ -15,8 +16,6 @@
 
 namespace tonvex {
 namespace {
-
-Application* app = nullptr;
 
 TEST(FatalErrorInFrench, NoSoundDeviceGivesTheBoxInFrench) {
     BoxWatcher boxes;
@@ -42,13 +41,3 @@ TEST(FatalErrorInFrench, AnErrorWithoutATextIsNamedInFrench) {
 
 }  // namespace
 }  // namespace tonvex
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    tonvex::Application application(argc, argv);
-    tonvex::app = &application;
-    return RUN_ALL_TESTS();
-}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/windows/ApplicationTestMain.h"
 #include "windows/Application.h"
 #include "windows/HotSpot.h"
 #include "windows/StartUp.h"
@@ -20,8 +21,6 @@
 
 namespace tonvex {
 namespace {
-
-Application* app = nullptr;
 
 // The environment names a sound driver that does not exist, so the main window's load fails when
 // the splash hands over; the error must reach the user in one box and end the program.
@@ -103,14 +102,3 @@ TEST(FatalError, TextNamesWhatFailed) {
 
 }  // namespace
 }  // namespace tonvex
-
-// Our own main: the program's application object instead of a plain QApplication.
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    tonvex::Application application(argc, argv);
-    tonvex::app = &application;
-    return RUN_ALL_TESTS();
-}
