@@ -10,9 +10,10 @@
 # the pointer; minimise iconifies and the tone goes on; close ends with status 0 and silence.
 #
 # Usage: desktop-matrix.sh [--launches N] [--tonvex PATH] [--analyzer PATH] (--all | DESKTOP...)
-#   DESKTOP: openbox metacity xfwm4 mutter kwin weston weston-x11 (mutter: as an X11 window
-#   manager; weston: its headless back end with Xwayland; weston-x11: weston nested in Xvfb,
-#   which gives it a seat for pointer input).
+#   DESKTOP: openbox metacity xfwm4 mutter kwin mutter-wayland kwin-wayland weston weston-x11
+#   (mutter, kwin: as X11 window managers; mutter-wayland, kwin-wayland: the Wayland
+#   compositors, headless, with Xwayland; weston: its headless back end with Xwayland;
+#   weston-x11: weston nested in Xvfb, which gives it a seat for pointer input).
 #   --all runs every desktop and installs what is missing (scripts/install-deps desktops).
 # Prints one table row per desktop and writes the table to $E2E_ARTIFACTS/matrix.md. Exits 1
 # when a check fails that the desktop is expected to pass (see expected_differences).
@@ -23,7 +24,7 @@ root=$(cd "$here/../.." && pwd)
 launches=3
 tonvex="$root/build/release/tonvex"
 analyze="$root/build/release/instruments/tonvex-tone-analyze"
-all_desktops=(openbox metacity xfwm4 mutter kwin weston weston-x11)
+all_desktops=(openbox metacity xfwm4 mutter kwin mutter-wayland kwin-wayland weston weston-x11)
 desktops=()
 one=""
 while [ $# -gt 0 ]; do
@@ -33,7 +34,7 @@ while [ $# -gt 0 ]; do
         --analyzer) analyze=$2; shift 2 ;;
         --all) desktops=("${all_desktops[@]}"); shift ;;
         --one) one=$2; shift 2 ;;
-        -h | --help) sed -n '3,18p' "$0"; exit 0 ;;
+        -h | --help) sed -n '3,19p' "$0"; exit 0 ;;
         *) desktops+=("$1"); shift ;;
     esac
 done
@@ -112,12 +113,26 @@ run_one() {
             --to "$(awk -v n="$from" 'BEGIN { printf "%.6f", n / 44100 + 1 }')"
     }
 
+    # first_map ID SKIP: "X Y" of window ID at its first map after the first SKIP maps the
+    # watcher logged.
+    first_map() {
+        local hex deadline=$(($(now_ms) + 5000)) line
+        hex=$(printf '0x%x' "$1")
+        while [ "$(now_ms)" -lt "$deadline" ]; do
+            line=$(grep '^map ' "$maps" | tail -n +"$(($2 + 1))" | awk -v id="$hex" '$2 == id { print $3, $4; exit }')
+            [ -n "$line" ] && { printf '%s\n' "$line"; return 0; }
+            sleep 0.02
+        done
+        return 1
+    }
+
     # A press on a slider track at window x PX: the tip's place from the X server's figures.
     # SLIDER_TOP is the slider's top inside the window (112 is its left). Prints a note; fails
     # when the place is wrong or the active window changed.
     check_tip() {
-        local top=$1 px=$2 before after tip tx ty tw th shot tl expect_x expect_y
+        local top=$1 px=$2 before after tip tx ty tw th shot tl expect_x expect_y maps_before
         before=$(active_window)
+        maps_before=$(grep -c '^map ' "$maps" || true)
         pointer_at $((main_x + px)) $((main_y + top + 6))
         xdotool mousedown 1
         if ! tip=$(tip_window "$pid"); then
@@ -126,6 +141,9 @@ run_one() {
             return 1
         fi
         read -r tx ty tw th < <(settled_geometry "$tip")
+        # Where the X server had it when it was mapped: its first frame.
+        local first
+        first=$(first_map "$tip" "$maps_before") || first="none"
         # Its state as the window manager set it on the map (read by the caller).
         printf '%s\n' "$(net_wm_state "$tip")" >>"$E2E_ARTIFACTS/tip-states.txt"
         # The thumb as drawn: the first dark column (its outline) in the slider's middle row.
@@ -146,6 +164,11 @@ run_one() {
         if [ "$tx,$ty" != "$expect_x,$expect_y" ]; then
             printf 'tip at %s,%s, wanted %s,%s (window %s,%s, thumb %s)\n' "$tx" "$ty" \
                 "$expect_x" "$expect_y" "$main_x" "$main_y" "$tl"
+            return 1
+        fi
+        if [ "$first" != "$expect_x $expect_y" ]; then
+            printf 'tip first mapped at %s, wanted %s,%s (then at %s,%s)\n' "${first/ /,}" \
+                "$expect_x" "$expect_y" "$tx" "$ty"
             return 1
         fi
         if [ "$before" != "$after" ]; then
@@ -191,6 +214,13 @@ run_one() {
 
     require_tools xdotool xwininfo xprop wmctrl import convert parec || exit 1
     start_x11_session || exit 1
+    # Every map from here on, with the window's place as the X server has it at that moment.
+    maps="$E2E_ARTIFACTS/maps.txt"
+    : >"$maps"
+    /usr/bin/python3 "$here/map-watch.py" "$maps" 2>"$E2E_ARTIFACTS/map-watch.log" &
+    local watcher=$!
+    register_pid "$watcher" map-watch
+    _e2e_wait_until 10 "$watcher" "the map watcher" grep -q '^ready' "$maps" || exit 1
     start_sound_session || exit 1
     recording="$E2E_ARTIFACTS/sound.u8"
     start_recorder "$recording" || exit 1
@@ -394,7 +424,7 @@ if [ -n "$one" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
-[ ${#desktops[@]} -gt 0 ] || { sed -n '3,18p' "$0"; exit 2; }
+[ ${#desktops[@]} -gt 0 ] || { sed -n '3,19p' "$0"; exit 2; }
 if [ "${desktops[*]}" = "${all_desktops[*]}" ]; then
     "$root/scripts/install-deps" desktops
 fi

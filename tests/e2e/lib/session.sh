@@ -6,8 +6,9 @@
 # with a non-zero status.
 #
 #   start_x11_session               Xvfb (1024x768x24, free display) + the window manager named by
-#                                   E2E_DESKTOP (openbox by default; metacity, xfwm4, mutter, kwin, or weston:
-#                                   weston's headless back end with Xwayland instead of Xvfb, and
+#                                   E2E_DESKTOP (openbox by default; metacity, xfwm4, mutter, kwin, or
+#                                   a compositor with Xwayland instead of Xvfb: weston (headless),
+#                                   mutter-wayland (headless), kwin-wayland (virtual output); and
 #                                   weston-x11: weston nested in Xvfb, with a seat); exports DISPLAY;
 #                                   sets E2E_XVFB_PID (the X server's pid) and E2E_WM_PID
 #   start_sound_session [--no-sink] PulseAudio with null sink "test" (none with --no-sink, always
@@ -289,6 +290,93 @@ _e2e_start_weston() {
     fi
 }
 
+_e2e_mutter_xwayland_ready() {
+    grep -q 'Using public X11 display :[0-9]' "$1" && compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" >/dev/null
+}
+
+# mutter as the Wayland compositor (headless, one virtual monitor) with Xwayland, whose X window
+# manager is mutter itself, on the window manager's private session bus. Switches DISPLAY and
+# XAUTHORITY to Xwayland's: mutter chooses a free display number and refuses clients without
+# its cookie.
+_e2e_start_mutter_wayland() {
+    local timeout=${E2E_START_TIMEOUT:-60} log="$E2E_ARTIFACTS/mutter-wayland.log"
+    _e2e_start_wm_bus || return 1
+    WAYLAND_DISPLAY="" DISPLAY="" DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus \
+        mutter --wayland --headless --virtual-monitor 1280x800 \
+        --wayland-display="tonvex-wl-${_e2e_run_dir##*.}" >"$log" 2>&1 &
+    E2E_WM_PID=$!
+    _e2e_track "$E2E_WM_PID" mutter
+    if ! _e2e_wait_until "$timeout" "$E2E_WM_PID" "mutter's Xwayland display" \
+        _e2e_mutter_xwayland_ready "$log"; then
+        _e2e_tail_log "$log"
+        return 1
+    fi
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9][0-9]*\).*/\1/p' "$log" | head -n 1)
+    XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1)
+    export DISPLAY XAUTHORITY
+}
+
+_e2e_kwin_display_reported() {
+    grep -q '^:[0-9]' "$1"
+}
+
+# kwin_wayland on a virtual output with Xwayland, on the window manager's private session bus.
+# KWin tells its Xwayland display only to the programs it starts, so it starts one that writes
+# it down. Switches DISPLAY (and XAUTHORITY, if KWin sets one) to Xwayland's.
+_e2e_start_kwin_wayland() {
+    local timeout=${E2E_START_TIMEOUT:-60} log="$E2E_ARTIFACTS/kwin-wayland.log"
+    local kwin=kwin_wayland report="$_e2e_run_dir/report-display" found="$_e2e_run_dir/kwin-display"
+    _e2e_start_wm_bus || return 1
+    # kwin_wayland carries a file capability (cap_sys_resource); where the bounding set lacks it
+    # (a container), exec fails with EPERM. A copy carries none and runs the same.
+    if ! kwin_wayland --version >/dev/null 2>&1; then
+        cp "$(command -v kwin_wayland)" "$_e2e_run_dir/kwin_wayland" || return 1
+        kwin=$_e2e_run_dir/kwin_wayland
+    fi
+    # shellcheck disable=SC2016 # expanded by the script written, under KWin
+    printf '#!/bin/sh\nprintf "%%s %%s\\n" "$DISPLAY" "${XAUTHORITY:-}" >"%s"\n' "$found" >"$report"
+    chmod +x "$report"
+    : >"$found"
+    WAYLAND_DISPLAY="" DISPLAY="" DBUS_SESSION_BUS_ADDRESS=$_e2e_wm_bus \
+        "$kwin" --virtual --xwayland --socket "tonvex-wl-${_e2e_run_dir##*.}" \
+        --width 1280 --height 800 "$report" >"$log" 2>&1 &
+    E2E_WM_PID=$!
+    _e2e_track "$E2E_WM_PID" kwin_wayland
+    if ! _e2e_wait_until "$timeout" "$E2E_WM_PID" "KWin's Xwayland display" \
+        _e2e_kwin_display_reported "$found"; then
+        _e2e_tail_log "$log"
+        return 1
+    fi
+    local xauthority
+    read -r DISPLAY xauthority <"$found"
+    export DISPLAY
+    if [ -n "$xauthority" ]; then
+        export XAUTHORITY=$xauthority
+    else
+        unset XAUTHORITY
+    fi
+}
+
+# A Wayland compositor with Xwayland in place of Xvfb: Xwayland lives as long as the compositor,
+# whose own X window manager manages its windows.
+_e2e_start_compositor() {
+    local desktop=$1 timeout=${E2E_START_TIMEOUT:-60}
+    case "$desktop" in
+        weston) _e2e_start_weston headless || return 1 ;;
+        mutter-wayland) _e2e_start_mutter_wayland || return 1 ;;
+        kwin-wayland) _e2e_start_kwin_wayland || return 1 ;;
+    esac
+    if ! _e2e_wait_until "$timeout" "$E2E_WM_PID" "$desktop's window manager on $DISPLAY" \
+        _e2e_wm_managing; then
+        _e2e_tail_log "$E2E_ARTIFACTS/$desktop.log"
+        return 1
+    fi
+    _e2e_xvfb_pid=$E2E_WM_PID
+    # shellcheck disable=SC2034 # for the caller
+    E2E_XVFB_PID=$E2E_WM_PID
+    _e2e_log "X session on $DISPLAY ($desktop with Xwayland, $E2E_WM_PID)"
+}
+
 start_x11_session() {
     local timeout=${E2E_START_TIMEOUT:-60} desktop=${E2E_DESKTOP:-openbox}
     if [ -n "$_e2e_xvfb_pid" ] && _e2e_alive "$_e2e_xvfb_pid"; then
@@ -296,15 +384,12 @@ start_x11_session() {
         return 0
     fi
     _e2e_prepare_run_dir || return 1
-    if [ "$desktop" = weston ]; then
-        _e2e_start_weston headless || return 1
-        # Xwayland is weston's child: the session's X server lives as long as weston.
-        _e2e_xvfb_pid=$E2E_WM_PID
-        # shellcheck disable=SC2034 # for the caller
-        E2E_XVFB_PID=$E2E_WM_PID
-        _e2e_log "X session on $DISPLAY (weston headless with Xwayland, $E2E_WM_PID)"
-        return 0
-    fi
+    case "$desktop" in
+        weston | mutter-wayland | kwin-wayland)
+            _e2e_start_compositor "$desktop"
+            return
+            ;;
+    esac
     local display_file="$_e2e_run_dir/display"
     : >"$display_file"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
