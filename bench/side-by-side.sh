@@ -145,25 +145,8 @@ wait_for_trace() {
 
 latency_rows=()
 run_tonvex() {
-    local run=$1 label=tonvex env_run=()
-    case "$run" in
-        default) ;;
-        sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
-        sdl-*)
-            label="tonvex-$run"
-            env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio TONVEX_DEVICE_FRAMES="${run#sdl-}")
-            ;;
-        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
-        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
-        *) bench_fail "unknown run $run (default, sdl, sdl-N, pulse or pipewire)" ;;
-    esac
-    trace="$E2E_ARTIFACTS/trace-$label.txt"
-    env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
-    local pid=$!
-    register_pid "$pid" "$label"
-    local main
-    main=$(wait_for_window "$title" 60)
-    read -r main_x main_y _ _ < <(window_geometry "$main")
+    local run=$1 label pid main
+    start_tonvex_run "$run"
     hold_tone "$label" "$pid" loop
     local hold_row=${rows[-1]}
 
@@ -249,10 +232,7 @@ run_tonvex() {
         form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
     done
     click_at 301 9
-    timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "$label did not end after the close click"
-    local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
+    wait_for_clean_end "$label" "$pid"
 
     latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $lat_stalls $sweep_changes $((sweep_drops + sweep_glitches)) $sw_stalls ${hold_row#* }")
     # What a stall of the whole machine causes is reported, not failed: silences inside one, and
