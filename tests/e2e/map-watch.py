@@ -5,15 +5,17 @@
 Usage: map-watch.py FILE. Watches the display in $DISPLAY from the moment it starts: each window
 created on the root is followed, and each time it is mapped, at the first moment it is viewable
 and no window around it (a window manager's frame) clips any of it, one line
-"map ID X Y WIDTH HEIGHT" (hex id, absolute place and size in pixels) is appended to FILE: where
-its first whole frame shows. Window managers map a client inside a frame of 1x1 at 0,0 and place
-and size the frame afterwards (KWin does), so a place read at the client's own MapNotify is not
-the one the user sees. Each look is taken under a server grab, so it is one consistent picture.
+"map ID X Y WIDTH HEIGHT HINT" is appended to FILE: the hex id, the absolute place and size in
+pixels (where its first whole frame shows), and whether its WM_NORMAL_HINTS then named the place
+as the user's or the program's (which a window manager keeps), or not at all ("none").
+Window managers map a client inside a frame of 1x1 at 0,0 and place and size the frame
+afterwards (KWin does), so a place read at the client's own MapNotify is not the one the user
+sees. Each look is taken under a server grab, so it is one consistent picture.
 """
 import select
 import sys
 
-from Xlib import X, display, error
+from Xlib import X, Xutil, display, error
 
 
 def shown_whole(root, window):
@@ -30,7 +32,8 @@ def shown_whole(root, window):
         parent = current.query_tree().parent
         offset_x, offset_y = g.x + g.border_width, g.y + g.border_width
         x, y = x + offset_x, y + offset_y
-        left, top, right, bottom = left + offset_x, top + offset_y, right + offset_x, bottom + offset_y
+        left, top = left + offset_x, top + offset_y
+        right, bottom = right + offset_x, bottom + offset_y
         if parent.id != root.id:
             pg = parent.get_geometry()
             left, top = max(left, 0), max(top, 0)
@@ -41,9 +44,23 @@ def shown_whole(root, window):
     return x, y, width, height
 
 
+def position_hint(window):
+    """Who chose the window's place, as its WM_NORMAL_HINTS say: "user", "program" or "none"."""
+    try:
+        hints = window.get_wm_normal_hints()
+    except error.XError:
+        hints = None
+    flags = hints.flags if hints else 0
+    if flags & Xutil.USPosition:
+        return "user"
+    return "program" if flags & Xutil.PPosition else "none"
+
+
 def main():
     out = open(sys.argv[1], "a", buffering=1)
     dpy = display.Display()
+    # A window that is gone before it is followed or read is no error of ours.
+    dpy.set_error_handler(lambda *args: None)
     root = dpy.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     dpy.sync()
@@ -64,7 +81,8 @@ def main():
                     continue
                 if place is not None:
                     del pending[wid]
-                    print("map 0x%x %d %d %d %d" % ((wid,) + place), file=out)
+                    print("map 0x%x %d %d %d %d %s" % ((wid,) + place + (position_hint(window),)),
+                          file=out)
         finally:
             dpy.ungrab_server()
             dpy.flush()
