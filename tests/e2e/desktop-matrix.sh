@@ -44,7 +44,10 @@ expected_differences() {
     case "$1" in
         # weston's own X window manager takes no _NET_WM_STATE message (and weston has no taskbar).
         weston) printf '%s\n' "centred above close-request minimise close splash-taskbar" ;;
-        weston-x11) printf '%s\n' "centred above close-request tip-place tip-after-move title-drag minimise splash-taskbar" ;;
+        weston-x11)
+            printf '%s %s\n' "centred above close-request tip-place tip-after-move tip-state" \
+                "title-drag minimise splash-taskbar"
+            ;;
         *) printf '\n' ;;
     esac
 }
