@@ -158,21 +158,8 @@ measure() {
 }
 
 run_tonvex() {
-    local run=$1 label=tonvex env_run=()
-    case "$run" in
-        default) ;;
-        sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
-        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
-        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
-        *) bench_fail "unknown run $run (default, sdl, pulse or pipewire)" ;;
-    esac
-    trace="$E2E_ARTIFACTS/trace-$label.txt"
-    env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
-    local pid=$!
-    register_pid "$pid" "$label"
-    local main
-    main=$(wait_for_window "$title" 60)
-    read -r main_x main_y _ _ < <(window_geometry "$main")
+    local label pid main
+    start_tonvex_run "$1"
     wait_for_tone "$(recording_samples)" 60
     local kind from to drops
     for kind in press drag; do
@@ -185,10 +172,7 @@ run_tonvex() {
     done
     # Still answering: the close glyph (297,5) ends it with status 0.
     xdotool mousemove --sync $((main_x + 301)) $((main_y + 9)) click 1
-    timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "$label did not end after the close click"
-    local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
+    wait_for_clean_end "$label" "$pid"
 }
 
 for run in $runs_list; do

@@ -144,29 +144,9 @@ wait_for_trace() {
 }
 
 latency_rows=()
-run_tonvex() {
-    local run=$1 label=tonvex env_run=()
-    case "$run" in
-        default) ;;
-        sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
-        sdl-*)
-            label="tonvex-$run"
-            env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio TONVEX_DEVICE_FRAMES="${run#sdl-}")
-            ;;
-        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
-        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
-        *) bench_fail "unknown run $run (default, sdl, sdl-N, pulse or pipewire)" ;;
-    esac
-    trace="$E2E_ARTIFACTS/trace-$label.txt"
-    env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
-    local pid=$!
-    register_pid "$pid" "$label"
-    local main
-    main=$(wait_for_window "$title" 60)
-    read -r main_x main_y _ _ < <(window_geometry "$main")
-    hold_tone "$label" "$pid" loop
-    local hold_row=${rows[-1]}
-
+# Change-to-sound: sets median, p99, measured, breaks, silences, lat_out, lat_in and lat_stalls
+# (run_tonvex's locals).
+measure_changes() {
     # Change-to-sound: clicks beside the thumb on slidFreq (112,31 162x13) move it there; the
     # places step by 37 px through 131 px of track, so each click is a new value (17..100).
     local first p0 k x
@@ -185,23 +165,25 @@ run_tonvex() {
     "$latency_tool" "$E2E_ARTIFACTS/sink.u8" "$trace" --first-line "$first" \
         --last-line $((first + changes - 1)) --list >"$lat"
     analyze_span "$p0" "$p1" >"$E2E_ARTIFACTS/latency-span-$label.txt"
-    local median p99 measured breaks silences
     median=$(value_of latency_median_ms <"$lat")
     p99=$(value_of latency_p99_ms <"$lat")
     measured=$(value_of measured <"$lat")
     breaks=$(value_of pattern_breaks <"$lat")
     silences=$(value_of dropouts <"$E2E_ARTIFACTS/latency-span-$label.txt")
-    local lat_out lat_in lat_stalls
     read -r lat_out lat_in lat_stalls < <(dropouts_outside "$p0" "$p1")
     [ "$measured" -ge $((changes * 9 / 10)) ] ||
         bench_fail "$label: only $measured of $changes changes were found in the recording ($lat)"
     bench_step "$label: change-to-sound over $measured changes: median $median ms, p99 $p99 ms" \
         "(arrival median $(value_of arrival_median_ms <"$lat") ms); dropouts: $silences silences," \
         "$breaks pattern breaks; $lat_in silences in $lat_stalls stalls of the whole machine"
+}
 
+# Sets sweep_changes, sweep_drops, sweep_glitches, sw_out, sw_in and sw_stalls (run_tonvex's
+# locals).
+measure_sweep() {
     # Sweep: hold the thumb and move it 1 px every 20 ms between 20 and 150 px along the track,
     # in one xdotool chain per pass so the pacing is xdotool's, not process starts.
-    local s0 s_first chain
+    local s0 s_first chain x
     s_first=$(trace_lines)
     s0=$(recording_samples)
     xdotool mousemove --sync $((main_x + 132)) $((main_y + 37)) mousedown 1
@@ -217,22 +199,22 @@ run_tonvex() {
         direction=$((-direction))
     done
     xdotool mouseup 1
-    local s1 sweep_changes
+    local s1
     sweep_changes=$(($(trace_lines) - s_first))
     s1=$(recording_samples)
     wait_for_stamped_samples $((s1 + bench_rate / 2)) 60
     local sw="$E2E_ARTIFACTS/sweep-$label.txt"
     analyze_span "$s0" $((s1 + bench_rate / 2)) >"$sw"
     analyze_span "$s0" $((s1 + bench_rate / 2)) --breaks >>"$sw"
-    local sweep_drops sweep_glitches
     sweep_drops=$(value_of dropouts <"$sw")
     sweep_glitches=$(value_of glitches <"$sw")
-    local sw_out sw_in sw_stalls
     read -r sw_out sw_in sw_stalls < <(dropouts_outside "$s0" $((s1 + bench_rate / 2)))
     bench_step "$label: ${sweep} s sweep with $sweep_changes block changes: $sweep_drops silences," \
         "$sweep_glitches glitches, largest step $(value_of max_step <"$sw");" \
         "$sw_in silences in $sw_stalls stalls of the whole machine"
+}
 
+square_then_close() {
     # Still answering: SQUARE (264,44 49x9) is heard, then the close glyph (297,5) ends it.
     local q0 before
     q0=$(recording_samples)
@@ -249,10 +231,19 @@ run_tonvex() {
         form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
     done
     click_at 301 9
-    timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "$label did not end after the close click"
-    local status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
+    wait_for_clean_end "$label" "$pid"
+}
+
+run_tonvex() {
+    local run=$1 label pid main
+    start_tonvex_run "$run"
+    hold_tone "$label" "$pid" loop
+    local hold_row=${rows[-1]}
+    local median p99 measured breaks silences lat_out lat_in lat_stalls
+    measure_changes
+    local sweep_changes sweep_drops sweep_glitches sw_out sw_in sw_stalls
+    measure_sweep
+    square_then_close
 
     latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $lat_stalls $sweep_changes $((sweep_drops + sweep_glitches)) $sw_stalls ${hold_row#* }")
     # What a stall of the whole machine causes is reported, not failed: silences inside one, and

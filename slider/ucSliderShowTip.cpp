@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ucSlider's ShowTip: fills, places and shows the shared value tip beside the thumb.
+#include <QWindow>
+
 #include "core/Rounding.h"
 #include "desktop/WindowPlacement.h"
 #include "desktop/WindowStacking.h"
@@ -24,6 +26,16 @@ void ucSlider::ShowTip() {
     if (Int32IfFits(std::int64_t{at.x} * twipsPerPixelX_) &&
         Int32IfFits(std::int64_t{at.y} * twipsPerPixelY_)) {
         tip.setGeometry(at.x, at.y, label.width() + 4, label.height() + 3);
+        // A hidden tip's place goes onto its native window now, before the map request, with
+        // the position marked as the program's own (USPosition), so the window manager maps it
+        // there and places nothing itself (KWin would centre a tool window on its main window).
+        // QWidget alone defers a hidden window's geometry to show(), where it is skipped when
+        // Qt's own record of the native window already matches.
+        if (!tip.isVisible()) {
+            if (QWindow* handle = tip.windowHandle()) {
+                handle->setGeometry(tip.geometry());
+            }
+        }
     }
     const bool wasShown = tip.isVisible();
     ShowAboveWithoutActivating(tip);

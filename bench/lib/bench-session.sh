@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Helpers shared by bench/side-by-side.sh and bench/soak.sh, on top of the end-to-end session
-# (tests/e2e/lib/session.sh, sourced first). Source from bash under `set -euo pipefail`.
+# Helpers shared by the benchmark scripts (side-by-side.sh, press-to-sound.sh, soak.sh), on top
+# of the end-to-end session (tests/e2e/lib/session.sh, sourced first). Source from bash under
+# `set -euo pipefail`.
 #
 #   start_stamped_recorder FILE   parec of test.monitor through tonvex-stamped-recorder into FILE
 #                                 (+ FILE.stamps); returns once data arrives
@@ -12,9 +13,13 @@
 #   wait_for_stamped_samples COUNT T  waits until the recording holds COUNT samples (T s at most)
 #   wait_for_tone FROM T          waits until a tone (not silence) is recorded after sample FROM
 #   value_of KEY                  value of KEY in the analyzer's key=value output on stdin
+#   start_tonvex_run RUN          starts $tonvex as run RUN (default, sdl, sdl-N, pulse, pipewire)
+#                                 with a trace file, and waits for its main window ($title); sets
+#                                 the caller's label, pid, main, main_x, main_y and trace
+#   wait_for_clean_end LABEL PID  waits up to 30 s for the program to end, and for status 0
 #
 # Needs: bench_recording (the file), bench_analyze (tonvex-tone-analyze), bench_recorder
-# (tonvex-stamped-recorder).
+# (tonvex-stamped-recorder); for the program's runs tonvex and title.
 
 bench_rate=44100
 
@@ -100,4 +105,34 @@ peak_rss_kb() {
 
 rss_kb() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
+}
+
+# Sets label, pid and main (declare them local in the caller), and main_x, main_y and trace.
+start_tonvex_run() {
+    local run=$1 env_run=()
+    label=tonvex
+    case "$run" in
+        default) ;;
+        sdl) label=tonvex-sdl env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio) ;;
+        sdl-*)
+            label="tonvex-$run"
+            env_run=(TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio TONVEX_DEVICE_FRAMES="${run#sdl-}")
+            ;;
+        pulse) label=tonvex-libpulse env_run=(TONVEX_SOUND=pulse) ;;
+        pipewire) label=tonvex-pipewire env_run=(TONVEX_SOUND=pipewire) ;;
+        *) bench_fail "unknown run $run (default, sdl, sdl-N, pulse or pipewire)" ;;
+    esac
+    trace="$E2E_ARTIFACTS/trace-$label.txt"
+    env TONVEX_TRACE_FILE="$trace" "${env_run[@]}" "$tonvex" >"$E2E_ARTIFACTS/$label.log" 2>&1 &
+    pid=$!
+    register_pid "$pid" "$label"
+    main=$(wait_for_window "$title" 60)
+    read -r main_x main_y _ _ < <(window_geometry "$main")
+}
+
+wait_for_clean_end() {
+    local label=$1 pid=$2 status=0
+    timeout 30 tail --pid="$pid" -f /dev/null || bench_fail "$label did not end after the close click"
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || bench_fail "$label ended with status $status ($label.log)"
 }

@@ -10,9 +10,10 @@
 # the pointer; minimise iconifies and the tone goes on; close ends with status 0 and silence.
 #
 # Usage: desktop-matrix.sh [--launches N] [--tonvex PATH] [--analyzer PATH] (--all | DESKTOP...)
-#   DESKTOP: openbox metacity xfwm4 mutter kwin weston weston-x11 (mutter: as an X11 window
-#   manager; weston: its headless back end with Xwayland; weston-x11: weston nested in Xvfb,
-#   which gives it a seat for pointer input).
+#   DESKTOP: openbox metacity xfwm4 mutter kwin mutter-wayland kwin-wayland weston weston-x11
+#   (mutter, kwin: as X11 window managers; mutter-wayland, kwin-wayland: the Wayland
+#   compositors, headless, with Xwayland; weston: its headless back end with Xwayland;
+#   weston-x11: weston nested in Xvfb, which gives it a seat for pointer input).
 #   --all runs every desktop and installs what is missing (scripts/install-deps desktops).
 # Prints one table row per desktop and writes the table to $E2E_ARTIFACTS/matrix.md. Exits 1
 # when a check fails that the desktop is expected to pass (see expected_differences).
@@ -23,7 +24,7 @@ root=$(cd "$here/../.." && pwd)
 launches=3
 tonvex="$root/build/release/tonvex"
 analyze="$root/build/release/instruments/tonvex-tone-analyze"
-all_desktops=(openbox metacity xfwm4 mutter kwin weston weston-x11)
+all_desktops=(openbox metacity xfwm4 mutter kwin mutter-wayland kwin-wayland weston weston-x11)
 desktops=()
 one=""
 while [ $# -gt 0 ]; do
@@ -33,7 +34,7 @@ while [ $# -gt 0 ]; do
         --analyzer) analyze=$2; shift 2 ;;
         --all) desktops=("${all_desktops[@]}"); shift ;;
         --one) one=$2; shift 2 ;;
-        -h | --help) sed -n '3,18p' "$0"; exit 0 ;;
+        -h | --help) sed -n '3,19p' "$0"; exit 0 ;;
         *) desktops+=("$1"); shift ;;
     esac
 done
@@ -43,13 +44,224 @@ expected_differences() {
     case "$1" in
         # weston's own X window manager takes no _NET_WM_STATE message (and weston has no taskbar).
         weston) printf '%s\n' "centred above close-request minimise close splash-taskbar" ;;
-        weston-x11) printf '%s\n' "centred above close-request tip-place tip-after-move title-drag minimise splash-taskbar" ;;
+        weston-x11)
+            printf '%s %s\n' "centred above close-request tip-place tip-after-move tip-state" \
+                "title-drag minimise splash-taskbar"
+            ;;
         *) printf '\n' ;;
     esac
 }
 
+# shellcheck source=lib/matrix-checks.sh
+source "$here/lib/matrix-checks.sh"
+
 # ---------------------------------------------------------------------------------------------
-# The walk on one desktop (run as a child process, so each desktop has its own sessions).
+# The parts of the walk; run_one calls them in order within one launch.
+
+# Starts the program and waits for its splash; sets pid and splash.
+launch_program() {
+    "$tonvex" >"$E2E_ARTIFACTS/tonvex-$launch.log" 2>&1 &
+    pid=$!
+    register_pid "$pid" tonvex
+    splash=$(wait_for_process_window "$pid" 248x95 60) || { record splash FAIL "no splash"; return 1; }
+}
+
+# The first launch: the splash centred, above others, off the taskbar; the main window by the
+# splash's timer.
+check_splash() {
+    read -r sx sy _ _ < <(settled_geometry "$splash")
+    local states splash_info=""
+    states=$(net_wm_state "$splash")
+    [ "$sx $sy" = "$centre_splash" ] || splash_note+="at $sx,$sy; "
+    if [[ $states != *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+        if [[ $allowed == *" splash-taskbar "* ]]; then
+            splash_info="differs: no _NET_WM_STATE_SKIP_TASKBAR"
+        else
+            splash_note+="on the taskbar; "
+        fi
+    fi
+    if [[ $states != *_NET_WM_STATE_ABOVE* ]]; then
+        record above FAIL "no _NET_WM_STATE_ABOVE"
+    fi
+    if [ -z "$splash_note" ]; then record splash ok "$splash_info"; else record splash FAIL "$splash_note"; fi
+    # The first launch hands over by the timer.
+    main=$(wait_for_process_window "$pid" 312x72 30) || { record main FAIL "no main window"; return 1; }
+}
+
+# Later launches: a close request on the splash brings the main window; its time is kept.
+close_request() {
+    # A close request: Alt+F4, or the EWMH close where no key is bound to it.
+    t0=$(now_ms)
+    xdotool key --clearmodifiers alt+F4
+    if main=$(wait_for_process_window "$pid" 312x72 1 2>/dev/null); then
+        close_note="Alt+F4"
+    else
+        # Also where Alt+F4 was only slow: the splash may be gone already.
+        wmctrl -i -c "$splash" 2>/dev/null || true
+        # A bound only a hang reaches; how long it took is printed, not judged.
+        main=$(wait_for_process_window "$pid" 312x72 30) ||
+            { record close-request FAIL "no main window within 30 s"; close_note=late; return 1; }
+        close_note="EWMH close (Alt+F4 is not bound here, or was slow)"
+    fi
+    # From the request to the main window seen viewable, polling included.
+    close_times+="$(($(now_ms) - t0)) "
+}
+
+check_main_window() {
+    # One main window, centred, in a normal state; the splash gone.
+    deadline=$((SECONDS + 10))
+    while window_viewable "$splash" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    read -r main_x main_y _ _ < <(settled_geometry "$main")
+    [ "$main_x $main_y" = "$centre_main" ] || centred_note="at $main_x,$main_y"
+    window_viewable "$splash" && main_note+="splash still shown; "
+    [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -eq 1 ] || main_note+="more windows; "
+    [ "$(wm_state "$main")" = Normal ] || main_note+="WM_STATE $(wm_state "$main"); "
+}
+
+# A press on each slider track: the tip in place, no activation taken.
+press_tips() {
+    local top note rc
+    for top in 31 54; do
+        tip_total=$((tip_total + 1))
+        rc=0
+        note=$(check_tip "$top" 200) || rc=$?
+        if [ "$rc" -eq 0 ]; then
+            tip_ok=$((tip_ok + 1))
+        elif [ "$rc" -eq 2 ]; then
+            tip_ok=$((tip_ok + 1))
+            activation_note=$note
+        else
+            tip_note=$note
+        fi
+    done
+}
+
+# The first launch: a press after a move from outside, then the title drags.
+moves_and_drags() {
+    local note rc
+    # Moved from outside, then a press.
+    timeout 10 xdotool windowmove --sync "$main" 101 133 || true
+    read -r main_x main_y _ _ < <(settled_geometry "$main")
+    rc=0
+    note=$(check_tip 31 150) || rc=$?
+    if [ "$rc" -eq 1 ]; then record tip-after-move FAIL "$note"; else record tip-after-move ok "window at $main_x,$main_y"; fi
+    local slips="" slip=0 worst=0 slow
+    for i in 1 2 3 4 5 6 7 8; do
+        drag fast $((i % 2 ? 1 : -1))
+        slips+="$slip "
+        [ "$slip" -gt "$worst" ] && worst=$slip
+    done
+    drag burst 1
+    local burst=$slip
+    drag slow -1
+    slow=$slip
+    for slip in $burst $slow; do
+        [ "$slip" -gt "$worst" ] && worst=$slip
+    done
+    if [ "$worst" -eq 0 ]; then
+        record title-drag ok "8 fast, 1 burst and 1 slow drag of 40 steps, 0 px slip"
+    else
+        record title-drag FAIL "slips fast: ${slips% }; burst: $burst; slow: $slow"
+    fi
+}
+
+# The first launch: minimise iconifies and the tone goes on; then the window comes back.
+minimise_and_restore() {
+    # Minimise: iconified, the tone goes on; then back, and close by the hot spot.
+    local tone
+    if [ "$pointer" -eq 1 ]; then
+        pointer_at $((main_x + 288)) $((main_y + 9))
+        xdotool click 1
+    else
+        xdotool windowminimize "$main"
+    fi
+    deadline=$((SECONDS + 10))
+    while [ "$(wm_state "$main")" != Iconic ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    tone=$(listen) || tone=""
+    if [ "$(wm_state "$main")" != Iconic ]; then
+        record minimise FAIL "WM_STATE $(wm_state "$main")"
+    elif [ "$(value_of waveform <<<"$tone")" = silence ] || [ -z "$tone" ]; then
+        record minimise FAIL "silent while minimised"
+    else
+        record minimise ok "Iconic; $(value_of frequency <<<"$tone") Hz $(value_of waveform <<<"$tone") goes on"
+    fi
+    wmctrl -i -a "$main" 2>/dev/null || xdotool windowactivate "$main" 2>/dev/null || true
+    deadline=$((SECONDS + 10))
+    while ! window_viewable "$main" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
+    read -r main_x main_y _ _ < <(settled_geometry "$main")
+}
+
+close_program() {
+    # Close: the hot spot (or the EWMH close without a pointer); status 0, then silence.
+    if [ "$pointer" -eq 1 ] && window_viewable "$main"; then
+        pointer_at $((main_x + 301)) $((main_y + 9))
+        xdotool click 1
+    else
+        wmctrl -i -c "$main"
+    fi
+    status=0
+    close_wait=30
+    [[ $allowed == *" close "* ]] && close_wait=5
+    if ! timeout "$close_wait" tail --pid="$pid" -f /dev/null; then
+        record close FAIL "the program did not end"
+        kill "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" || status=$?
+    if [ "$launch" -eq 1 ]; then
+        local after
+        after=$(listen) || after=""
+        if [ "$status" -ne 0 ]; then
+            record close FAIL "status $status"
+        elif [ "$(value_of waveform <<<"$after")" != silence ]; then
+            record close FAIL "sound after the close"
+        else
+            record close ok "status 0, silence"
+        fi
+    elif [ "$status" -ne 0 ]; then
+        record close FAIL "status $status in launch $launch"
+    fi
+}
+
+# The checks that span the launches.
+summarise_launches() {
+if [ "$launches" -gt 1 ]; then
+    if [ -n "$close_note" ] && [ "$close_note" != late ]; then
+        # Information, not a verdict: the splash's own timer brings the main window after 3 s.
+        local slowest
+        slowest=$(tr ' ' '\n' <<<"$close_times" | sort -n | tail -n 1)
+        [ "${slowest:-0}" -lt 3000 ] || close_note+="; as late as the splash's own 3 s timer, so maybe not taken"
+        record close-request ok "$close_note, main window after ${close_times% } ms"
+    fi
+fi
+if [ -z "$centred_note" ]; then record centred ok; else record centred FAIL "$centred_note"; fi
+if [ -z "$main_note" ]; then record main ok "one window, Normal"; else record main FAIL "$main_note"; fi
+if [ "$pointer" -eq 1 ]; then
+    if [ "$tip_ok" -eq "$tip_total" ]; then
+        record tip-place ok "$tip_ok of $tip_total presses in $launches launches"
+    else
+        record tip-place FAIL "$tip_ok of $tip_total right; $tip_note"
+    fi
+    if [ -z "$activation_note" ]; then record activation ok; else record activation FAIL "$activation_note"; fi
+    # Mapped without focus, the tip must not ask for attention, and is off the taskbar once.
+    local tip_states
+    tip_states=$(awk '/_NET_WM_STATE_DEMANDS_ATTENTION/ { a++ }
+                      { n = gsub(/_NET_WM_STATE_SKIP_TASKBAR/, "&"); if (n != 1) s++ }
+                      END { if (a) printf "demands attention %d of %d times; ", a, NR;
+                            if (s) printf "skip-taskbar not listed once %d of %d times", s, NR }' \
+                     "$E2E_ARTIFACTS/tip-states.txt")
+    if [ -z "$tip_states" ]; then
+        record tip-state ok "$(sort -u "$E2E_ARTIFACTS/tip-states.txt" | head -1 | sed 's/.*= //')"
+    else
+        record tip-state FAIL "$tip_states"
+    fi
+else
+    record tip-place n/a "no seat: Xwayland here has no pointer device to take XTest input"
+fi
+}
+
+# ---------------------------------------------------------------------------------------------
+# The walk on one desktop (run as a child process, so each desktop has its own sessions). The
+# functions above see its locals.
 run_one() {
     local desktop=$1
     export E2E_DESKTOP=$desktop
@@ -58,139 +270,15 @@ run_one() {
     local results="$E2E_ARTIFACTS/results.tsv" allowed
     allowed=" $(expected_differences "$desktop") "
     : >"$results"
-    step() { printf 'desktop-matrix %s: %s\n' "$desktop" "$*" >&2; }
-    # record CHECK ok|FAIL NOTE; a FAIL the desktop is known for becomes "differs".
-    record() {
-        local check=$1 status=$2 note=${3:-}
-        if [ "$status" = FAIL ] && [[ $allowed == *" $check "* ]]; then
-            status=differs
-        fi
-        printf '%s\t%s\t%s\n' "$check" "$status" "$note" >>"$results"
-        step "$check: $status ${note:+($note)}"
-    }
-    now_ms() { date +%s%3N; }
-    # Puts the pointer at X Y and waits until it is there. xdotool's --sync waits for good when
-    # the pointer is there already or the desktop refuses the move (weston does).
-    pointer_at() {
-        [ "$(xdotool getmouselocation 2>/dev/null | awk '{ print $1, $2 }')" = "x:$1 y:$2" ] ||
-            timeout 5 xdotool mousemove --sync "$1" "$2" || true
-    }
-    window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-    wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-    net_wm_state() { xprop -id "$1" -notype _NET_WM_STATE 2>/dev/null || true; }
-    # The value tip: a visible window of the program no taller than 30 pixels.
-    tip_window() {
-        local pid=$1 deadline=$(($(now_ms) + 5000)) id
-        while [ "$(now_ms)" -lt "$deadline" ]; do
-            for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-                read -r _ _ _ h < <(window_geometry "$id" 2>/dev/null) || continue
-                if [ "$h" -lt 30 ]; then
-                    printf '%s\n' "$id"
-                    return 0
-                fi
-            done
-            sleep 0.02
-        done
-        return 1
-    }
-    # Geometry that has stopped changing (the window manager may still be placing it).
-    settled_geometry() {
-        local last="" now i
-        for ((i = 0; i < 100; i++)); do
-            now=$(window_geometry "$1")
-            [ "$now" = "$last" ] && { printf '%s\n' "$now"; return 0; }
-            last=$now
-            sleep 0.05
-        done
-        printf '%s\n' "$now"
-    }
-    listen() {
-        local from
-        from=$(recording_position "$recording")
-        wait_for_samples "$recording" $((from + 44100)) 60 || return 1
-        "$analyze" "$recording" --from "$(awk -v n="$from" 'BEGIN { printf "%.6f", n / 44100 + 0.3 }')" \
-            --to "$(awk -v n="$from" 'BEGIN { printf "%.6f", n / 44100 + 1 }')"
-    }
-
-    # A press on a slider track at window x PX: the tip's place from the X server's figures.
-    # SLIDER_TOP is the slider's top inside the window (112 is its left). Prints a note; fails
-    # when the place is wrong or the active window changed.
-    check_tip() {
-        local top=$1 px=$2 before after tip tx ty tw th shot tl expect_x expect_y
-        before=$(active_window)
-        pointer_at $((main_x + px)) $((main_y + top + 6))
-        xdotool mousedown 1
-        if ! tip=$(tip_window "$pid"); then
-            xdotool mouseup 1
-            printf 'no tip after a press at %s,%s\n' "$px" $((top + 6))
-            return 1
-        fi
-        read -r tx ty tw th < <(settled_geometry "$tip")
-        # Its state as the window manager set it on the map (read by the caller).
-        printf '%s\n' "$(net_wm_state "$tip")" >>"$E2E_ARTIFACTS/tip-states.txt"
-        # The thumb as drawn: the first dark column (its outline) in the slider's middle row.
-        shot="$E2E_ARTIFACTS/tip-press.png"
-        import -silent -window "$main" "$shot"
-        tl=$(convert "$shot" -crop "162x1+112+$((top + 6))" -colorspace Gray txt:- |
-            awk -F'[,:() ]+' 'NR > 1 && $0 ~ /gray\(/ { split($0, a, "gray\\("); v = a[2] + 0;
-                 if (v < 25) { print $1; exit } }')
-        after=$(active_window)
-        xdotool mouseup 1
-        if [ -z "$tl" ]; then
-            printf 'thumb not found in %s\n' "$shot"
-            return 1
-        fi
-        # X = CL + TL + H(R(TW - LW - 4)), Y = CT + TT - LH - 5; LW, LH from the tip's size.
-        expect_x=$((main_x + 112 + tl + (10 - (tw - 4) - 4) / 2))
-        expect_y=$((main_y + top - (th - 3) - 5))
-        if [ "$tx,$ty" != "$expect_x,$expect_y" ]; then
-            printf 'tip at %s,%s, wanted %s,%s (window %s,%s, thumb %s)\n' "$tx" "$ty" \
-                "$expect_x" "$expect_y" "$main_x" "$main_y" "$tl"
-            return 1
-        fi
-        if [ "$before" != "$after" ]; then
-            printf 'activation moved from %s to %s\n' "$before" "$after"
-            return 2
-        fi
-        return 0
-    }
-
-    # A title drag of 40 steps from (60,10): fast, back-to-back events as quickly as xdotool
-    # sends them one by one; burst, all 40 from one xdotool; slow, 10 ms apart.
-    # Sets slip (pixels between the grabbed point and the pointer at the end) and main_x, main_y.
-    drag() {
-        local speed=$1 dir=$2 x y i args=() gx gy
-        x=$((main_x + 60))
-        y=$((main_y + 10))
-        # The other way where the drag would leave the screen (and xdotool take "-5" for an
-        # option): a window manager keeps windows on it.
-        if ((x - 160 < 0 || y - 120 < 0)); then
-            dir=1
-        elif ((x + 160 >= screen_w || y + 120 >= screen_h)); then
-            dir=-1
-        fi
-        pointer_at "$x" "$y"
-        xdotool mousedown 1
-        for ((i = 1; i <= 40; i++)); do
-            if [ "$speed" = burst ]; then
-                args+=(mousemove $((x + dir * 4 * i)) $((y + dir * 3 * i)))
-            elif [ "$speed" = fast ]; then
-                xdotool mousemove $((x + dir * 4 * i)) $((y + dir * 3 * i))
-            else
-                xdotool mousemove $((x + dir * 4 * i)) $((y + dir * 3 * i))
-                sleep 0.01  # the pacing of a slow hand
-            fi
-        done
-        [ "$speed" = burst ] && xdotool "${args[@]}"
-        xdotool mouseup 1
-        read -r main_x main_y _ _ < <(settled_geometry "$main")
-        gx=$((main_x + 60 - (x + dir * 160)))
-        gy=$((main_y + 10 - (y + dir * 120)))
-        slip=$((${gx#-} > ${gy#-} ? ${gx#-} : ${gy#-}))
-    }
-
     require_tools xdotool xwininfo xprop wmctrl import convert parec || exit 1
     start_x11_session || exit 1
+    # Every map from here on, with the window's place as the X server has it at that moment.
+    maps="$E2E_ARTIFACTS/maps.txt"
+    : >"$maps"
+    /usr/bin/python3 "$here/map-watch.py" "$maps" 2>"$E2E_ARTIFACTS/map-watch.log" &
+    local watcher=$!
+    register_pid "$watcher" map-watch
+    _e2e_wait_until 10 "$watcher" "the map watcher" grep -q '^ready' "$maps" || exit 1
     start_sound_session || exit 1
     recording="$E2E_ARTIFACTS/sound.u8"
     start_recorder "$recording" || exit 1
@@ -200,192 +288,29 @@ run_one() {
     local centre_main="$(((screen_w - 312) / 2)) $(((screen_h - 72) / 2))"
     local pointer=1
     [ "$desktop" = weston ] && pointer=0
-
     : >"$E2E_ARTIFACTS/tip-states.txt"
     local launch tip_ok=0 tip_total=0 tip_note="" activation_note="" close_note="" centred_note=""
     local close_times=""
     local main_note="" splash_note=""
+    local splash main t0 status deadline close_wait
     for ((launch = 1; launch <= launches; launch++)); do
-        "$tonvex" >"$E2E_ARTIFACTS/tonvex-$launch.log" 2>&1 &
-        pid=$!
-        register_pid "$pid" tonvex
-        local splash main t0 status
-        splash=$(wait_for_process_window "$pid" 248x95 60) || { record splash FAIL "no splash"; break; }
+        launch_program || break
         if [ "$launch" -eq 1 ]; then
-            read -r sx sy _ _ < <(settled_geometry "$splash")
-            local states splash_info=""
-            states=$(net_wm_state "$splash")
-            [ "$sx $sy" = "$centre_splash" ] || splash_note+="at $sx,$sy; "
-            if [[ $states != *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
-                if [[ $allowed == *" splash-taskbar "* ]]; then
-                    splash_info="differs: no _NET_WM_STATE_SKIP_TASKBAR"
-                else
-                    splash_note+="on the taskbar; "
-                fi
-            fi
-            if [[ $states != *_NET_WM_STATE_ABOVE* ]]; then
-                record above FAIL "no _NET_WM_STATE_ABOVE"
-            fi
-            if [ -z "$splash_note" ]; then record splash ok "$splash_info"; else record splash FAIL "$splash_note"; fi
-            # The first launch hands over by the timer.
-            main=$(wait_for_process_window "$pid" 312x72 30) || { record main FAIL "no main window"; break; }
+            check_splash || break
         else
-            # A close request: Alt+F4, or the EWMH close where no key is bound to it.
-            t0=$(now_ms)
-            xdotool key --clearmodifiers alt+F4
-            if main=$(wait_for_process_window "$pid" 312x72 1 2>/dev/null); then
-                close_note="Alt+F4"
-            else
-                # Also where Alt+F4 was only slow: the splash may be gone already.
-                wmctrl -i -c "$splash" 2>/dev/null || true
-                # A bound only a hang reaches; how long it took is printed, not judged.
-                main=$(wait_for_process_window "$pid" 312x72 30) ||
-                    { record close-request FAIL "no main window within 30 s"; close_note=late; break; }
-                close_note="EWMH close (Alt+F4 is not bound here, or was slow)"
-            fi
-            # From the request to the main window seen viewable, polling included.
-            close_times+="$(($(now_ms) - t0)) "
+            close_request || break
         fi
-        # One main window, centred, in a normal state; the splash gone.
-        local deadline=$((SECONDS + 10))
-        while window_viewable "$splash" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-        read -r main_x main_y _ _ < <(settled_geometry "$main")
-        [ "$main_x $main_y" = "$centre_main" ] || centred_note="at $main_x,$main_y"
-        window_viewable "$splash" && main_note+="splash still shown; "
-        [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -eq 1 ] || main_note+="more windows; "
-        [ "$(wm_state "$main")" = Normal ] || main_note+="WM_STATE $(wm_state "$main"); "
-
-        if [ "$pointer" -eq 1 ]; then
-            local top note rc
-            for top in 31 54; do
-                tip_total=$((tip_total + 1))
-                rc=0
-                note=$(check_tip "$top" 200) || rc=$?
-                if [ "$rc" -eq 0 ]; then
-                    tip_ok=$((tip_ok + 1))
-                elif [ "$rc" -eq 2 ]; then
-                    tip_ok=$((tip_ok + 1))
-                    activation_note=$note
-                else
-                    tip_note=$note
-                fi
-            done
-        fi
-
+        check_main_window
+        [ "$pointer" -eq 0 ] || press_tips
         if [ "$launch" -eq 1 ] && [ "$pointer" -eq 1 ]; then
-            # Moved from outside, then a press.
-            timeout 10 xdotool windowmove --sync "$main" 101 133 || true
-            read -r main_x main_y _ _ < <(settled_geometry "$main")
-            rc=0
-            note=$(check_tip 31 150) || rc=$?
-            if [ "$rc" -eq 1 ]; then record tip-after-move FAIL "$note"; else record tip-after-move ok "window at $main_x,$main_y"; fi
-            local slips="" slip=0 worst=0 slow
-            for i in 1 2 3 4 5 6 7 8; do
-                drag fast $((i % 2 ? 1 : -1))
-                slips+="$slip "
-                [ "$slip" -gt "$worst" ] && worst=$slip
-            done
-            drag burst 1
-            local burst=$slip
-            drag slow -1
-            slow=$slip
-            for slip in $burst $slow; do
-                [ "$slip" -gt "$worst" ] && worst=$slip
-            done
-            if [ "$worst" -eq 0 ]; then
-                record title-drag ok "8 fast, 1 burst and 1 slow drag of 40 steps, 0 px slip"
-            else
-                record title-drag FAIL "slips fast: ${slips% }; burst: $burst; slow: $slow"
-            fi
+            moves_and_drags
         fi
-
         if [ "$launch" -eq 1 ]; then
-            # Minimise: iconified, the tone goes on; then back, and close by the hot spot.
-            local tone
-            if [ "$pointer" -eq 1 ]; then
-                pointer_at $((main_x + 288)) $((main_y + 9))
-                xdotool click 1
-            else
-                xdotool windowminimize "$main"
-            fi
-            deadline=$((SECONDS + 10))
-            while [ "$(wm_state "$main")" != Iconic ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-            tone=$(listen) || tone=""
-            if [ "$(wm_state "$main")" != Iconic ]; then
-                record minimise FAIL "WM_STATE $(wm_state "$main")"
-            elif [ "$(value_of waveform <<<"$tone")" = silence ] || [ -z "$tone" ]; then
-                record minimise FAIL "silent while minimised"
-            else
-                record minimise ok "Iconic; $(value_of frequency <<<"$tone") Hz $(value_of waveform <<<"$tone") goes on"
-            fi
-            wmctrl -i -a "$main" 2>/dev/null || xdotool windowactivate "$main" 2>/dev/null || true
-            deadline=$((SECONDS + 10))
-            while ! window_viewable "$main" && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
-            read -r main_x main_y _ _ < <(settled_geometry "$main")
+            minimise_and_restore
         fi
-
-        # Close: the hot spot (or the EWMH close without a pointer); status 0, then silence.
-        if [ "$pointer" -eq 1 ] && window_viewable "$main"; then
-            pointer_at $((main_x + 301)) $((main_y + 9))
-            xdotool click 1
-        else
-            wmctrl -i -c "$main"
-        fi
-        status=0
-        local close_wait=30
-        [[ $allowed == *" close "* ]] && close_wait=5
-        if ! timeout "$close_wait" tail --pid="$pid" -f /dev/null; then
-            record close FAIL "the program did not end"
-            kill "$pid" 2>/dev/null || true
-        fi
-        wait "$pid" || status=$?
-        if [ "$launch" -eq 1 ]; then
-            local after
-            after=$(listen) || after=""
-            if [ "$status" -ne 0 ]; then
-                record close FAIL "status $status"
-            elif [ "$(value_of waveform <<<"$after")" != silence ]; then
-                record close FAIL "sound after the close"
-            else
-                record close ok "status 0, silence"
-            fi
-        elif [ "$status" -ne 0 ]; then
-            record close FAIL "status $status in launch $launch"
-        fi
+        close_program
     done
-    if [ "$launches" -gt 1 ]; then
-        if [ -n "$close_note" ] && [ "$close_note" != late ]; then
-            # Information, not a verdict: the splash's own timer brings the main window after 3 s.
-            local slowest
-            slowest=$(tr ' ' '\n' <<<"$close_times" | sort -n | tail -n 1)
-            [ "${slowest:-0}" -lt 3000 ] || close_note+="; as late as the splash's own 3 s timer, so maybe not taken"
-            record close-request ok "$close_note, main window after ${close_times% } ms"
-        fi
-    fi
-    if [ -z "$centred_note" ]; then record centred ok; else record centred FAIL "$centred_note"; fi
-    if [ -z "$main_note" ]; then record main ok "one window, Normal"; else record main FAIL "$main_note"; fi
-    if [ "$pointer" -eq 1 ]; then
-        if [ "$tip_ok" -eq "$tip_total" ]; then
-            record tip-place ok "$tip_ok of $tip_total presses in $launches launches"
-        else
-            record tip-place FAIL "$tip_ok of $tip_total right; $tip_note"
-        fi
-        if [ -z "$activation_note" ]; then record activation ok; else record activation FAIL "$activation_note"; fi
-        # Mapped without focus, the tip must not ask for attention, and is off the taskbar once.
-        local tip_states
-        tip_states=$(awk '/_NET_WM_STATE_DEMANDS_ATTENTION/ { a++ }
-                          { n = gsub(/_NET_WM_STATE_SKIP_TASKBAR/, "&"); if (n != 1) s++ }
-                          END { if (a) printf "demands attention %d of %d times; ", a, NR;
-                                if (s) printf "skip-taskbar not listed once %d of %d times", s, NR }' \
-                         "$E2E_ARTIFACTS/tip-states.txt")
-        if [ -z "$tip_states" ]; then
-            record tip-state ok "$(sort -u "$E2E_ARTIFACTS/tip-states.txt" | head -1 | sed 's/.*= //')"
-        else
-            record tip-state FAIL "$tip_states"
-        fi
-    else
-        record tip-place n/a "no seat: Xwayland here has no pointer device to take XTest input"
-    fi
+    summarise_launches
 }
 
 if [ -n "$one" ]; then
@@ -394,7 +319,7 @@ if [ -n "$one" ]; then
 fi
 
 # ---------------------------------------------------------------------------------------------
-[ ${#desktops[@]} -gt 0 ] || { sed -n '3,18p' "$0"; exit 2; }
+[ ${#desktops[@]} -gt 0 ] || { sed -n '3,19p' "$0"; exit 2; }
 if [ "${desktops[*]}" = "${all_desktops[*]}" ]; then
     "$root/scripts/install-deps" desktops
 fi
