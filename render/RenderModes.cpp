@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "render/ProblemLine.h"
 #include "render/TonePlayer.h"
 #include "render/ToneTable.h"
 #include "tone/FrequencyMapping.h"
@@ -24,7 +25,7 @@ constexpr int kNotWritten = 2;
 constexpr double kSampleRate = 44100.0;
 
 int Failed(const char* problem, int status = kFailed) {
-    std::fprintf(stderr, "tonvex-render: %s\n", problem);
+    std::fprintf(stderr, "%s\n", ProblemLine(problem).c_str());
     return status;
 }
 

@@ -20,7 +20,14 @@ QString RuntimeErrorText(const RuntimeError& error) {
     if (!what.startsWith(QLatin1String(standard))) {
         return what;
     }
-    return QCoreApplication::translate("RuntimeError", standard) + what.mid(qstrlen(standard));
+    const QString description = QCoreApplication::translate("RuntimeError", standard);
+    const QString rest = what.mid(qstrlen(standard));
+    // RuntimeError joins its detail with ": "; the language sets its own colon (French spaces it).
+    if (!rest.startsWith(QLatin1String(": "))) {
+        return description + rest;
+    }
+    //: An error's description, then its detail (often a library's own words).
+    return QCoreApplication::translate("RuntimeError", "%1: %2").arg(description, rest.mid(2));
 }
 
 // The descriptions RuntimeError::StandardDescription gives, for the catalogues.
@@ -31,6 +38,11 @@ QString RuntimeErrorText(const RuntimeError& error) {
     QT_TRANSLATE_NOOP("RuntimeError", "Sound device failure"),
     QT_TRANSLATE_NOOP("RuntimeError", "Run-time error"),
 };
+
+// Qt sets the layout direction from this text of the catalogues ("RTL" for Arabic); ours carries
+// it too, so the error box reads right to left even where Qt's own catalogue is not installed.
+[[maybe_unused]] constexpr const char* kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 }  // namespace
 
