@@ -329,11 +329,11 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>%1 writes no file: -o is not for it</source>
-        <translation>%1 не записує файл: -o до нього не стосується</translation>
+        <translation>%1 не записує файл: -o його не стосується</translation>
     </message>
     <message>
         <source>--table has no length: --seconds is not for it</source>
-        <translation>--table не має тривалості: --seconds до нього не стосується</translation>
+        <translation>--table не має тривалості: --seconds його не стосується</translation>
     </message>
     <message>
         <source>writing the table to standard output failed</source>
