@@ -27,7 +27,7 @@ The tone starts when the main window opens and stops when it is closed.
 Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
 sound back end. See tonvex(1).
 </source>
-        <translation>Uso: tonvex [--help | --version]
+        <translation>Utilizzo: tonvex [--help | --version]
 
 Riproduce un tono di prova continuo dalla scheda audio: un&apos;onda sinusoidale o
 quadra, da 4 Hz a 22.050 Hz, con ampiezza da 0 a 100%, regolate con i due

@@ -350,7 +350,7 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>--%1 must be %2, not &quot;%3&quot;</source>
-        <translation>--%1 は %2 でなければなりません (「%3」は不可)</translation>
+        <translation>--%1 は %2でなければなりません (「%3」は不可)</translation>
     </message>
     <message>
         <source>Writes the Tonvex tone as a WAV file (PCM, %L1-bit unsigned, mono, %L2 Hz), prints how exact it is, or plays it.</source>

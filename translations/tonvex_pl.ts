@@ -27,7 +27,7 @@ The tone starts when the main window opens and stops when it is closed.
 Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
 sound back end. See tonvex(1).
 </source>
-        <translation>Użycie: tonvex [--help | --version]
+        <translation>Sposób użycia: tonvex [--help | --version]
 
 Odtwarza ciągły ton testowy przez kartę dźwiękową: falę sinusoidalną lub
 prostokątną, od 4 Hz do 22&#xa0;050 Hz, z amplitudą od 0 do 100%, ustawiane dwoma

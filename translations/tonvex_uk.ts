@@ -27,7 +27,7 @@ The tone starts when the main window opens and stops when it is closed.
 Other arguments are ignored. TONVEX_SOUND=pulse or TONVEX_SOUND=sdl chooses the
 sound back end. See tonvex(1).
 </source>
-        <translation>Використання: tonvex [--help | --version]
+        <translation>Застосування: tonvex [--help | --version]
 
 Відтворює неперервний тестовий тон через звукову карту: синусоїдальний або
 прямокутний сигнал від 4 Гц до 22&#xa0;050 Гц з амплітудою від 0 до 100&#xa0;%, які
@@ -353,7 +353,7 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>--%1 must be %2, not &quot;%3&quot;</source>
-        <translation>--%1 має бути %2, а не «%3»</translation>
+        <translation>значення --%1 має бути %2, а не «%3»</translation>
     </message>
     <message>
         <source>Writes the Tonvex tone as a WAV file (PCM, %L1-bit unsigned, mono, %L2 Hz), prints how exact it is, or plays it.</source>
