@@ -16,6 +16,7 @@
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SynthesizeWave.h"
+#include "translations/ErrorText.h"
 
 namespace tonvex {
 namespace {
@@ -27,6 +28,10 @@ constexpr double kSampleRate = 44100.0;
 int Failed(const char* problem, int status = kFailed) {
     std::fprintf(stderr, "%s\n", ProblemLine(problem).c_str());
     return status;
+}
+
+int Failed(const std::exception& error) {
+    return Failed(ErrorText(error).toUtf8().constData());
 }
 
 // A result that did not reach standard output whole (a full disk, a closed descriptor); error
@@ -58,7 +63,7 @@ int PrintToneTable(const RenderOptions& options) {
                                                    "writing the table to standard output failed"));
         }
     } catch (const std::exception& error) {
-        return Failed(error.what());
+        return Failed(error);
     }
     return 0;
 }
@@ -91,7 +96,7 @@ int PlayToneUntilEnded(const RenderOptions& options) {
         }
         PlayTone(block, duration);
     } catch (const std::exception& error) {
-        return Failed(error.what());
+        return Failed(error);
     }
     return 0;
 }
