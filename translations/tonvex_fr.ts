@@ -37,8 +37,8 @@ de sa fenêtre. Le son démarre à l&apos;ouverture de la fenêtre principale et
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 
-Les autres arguments sont ignorés. TONVEX_SOUND=pulse ou TONVEX_SOUND=sdl choisit
-la sortie audio. Voir tonvex(1).
+Les autres arguments sont ignorés. TONVEX_SOUND=pulse ou TONVEX_SOUND=sdl
+choisit la sortie audio. Voir tonvex(1).
 </translation>
     </message>
     <message>
