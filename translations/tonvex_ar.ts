@@ -80,6 +80,11 @@ sound back end. See tonvex(1).
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>‏tonvex: تعذّر الرسم على شاشة X «%1»</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

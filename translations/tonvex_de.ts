@@ -81,6 +81,11 @@ Audioausgabe. Siehe tonvex(1).
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex: kann nicht auf der X-Anzeige „%1“ zeichnen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -81,6 +81,11 @@ choisit la sortie audio. Voir tonvex(1).
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex&#xa0;: impossible de dessiner sur l&apos;affichage X «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

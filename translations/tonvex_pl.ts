@@ -81,6 +81,11 @@ wyjście dźwięku. Zobacz tonvex(1).
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex: nie można rysować na ekranie X „%1”</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

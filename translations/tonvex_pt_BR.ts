@@ -81,6 +81,11 @@ escolhe a saída de som. Veja tonvex(1).
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex: não é possível desenhar na tela X “%1”</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
