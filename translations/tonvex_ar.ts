@@ -183,7 +183,7 @@ sound back end. See tonvex(1).
     <name>frmSplash</name>
     <message>
         <source>Tonvex is starting</source>
-        <translation>يبدأ Tonvex</translation>
+        <translation>جارٍ تشغيل Tonvex</translation>
     </message>
 </context>
 <context>

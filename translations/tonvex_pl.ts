@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Tonvex cannot go on: %1</source>
-        <translation>Tonvex nie może kontynuować: %1</translation>
+        <translation>Tonvex nie może kontynuować działania: %1</translation>
     </message>
 </context>
 <context>
@@ -310,11 +310,11 @@ wyjście dźwięku. Zobacz tonvex(1).
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 wymaga wartości</translation>
+        <translation>opcja %1 wymaga wartości</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nie przyjmuje wartości</translation>
+        <translation>opcja %1 nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>tonvex-render: %1</source>
@@ -414,7 +414,7 @@ wyjście dźwięku. Zobacz tonvex(1).
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation>%1 podano więcej niż raz</translation>
+        <translation>opcję %1 podano więcej niż raz</translation>
     </message>
     <message>
         <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>

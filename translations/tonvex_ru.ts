@@ -314,7 +314,7 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 не принимает значения</translation>
+        <translation>параметр %1 не принимает значения</translation>
     </message>
     <message>
         <source>tonvex-render: %1</source>
@@ -414,7 +414,7 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>%1 is given more than once</source>
-        <translation>%1 указан более одного раза</translation>
+        <translation>параметр %1 указан более одного раза</translation>
     </message>
     <message>
         <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>

@@ -314,7 +314,7 @@ sound back end. See tonvex(1).
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 не приймає значення</translation>
+        <translation>параметр %1 не приймає значення</translation>
     </message>
     <message>
         <source>tonvex-render: %1</source>
