@@ -11,12 +11,14 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include "render/ProblemLine.h"
 #include "render/TonePlayer.h"
 #include "render/ToneTable.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/ReadoutText.h"
 #include "tone/SoundLimits.h"
 #include "tone/SynthesizeWave.h"
+#include "translations/ErrorText.h"
 
 namespace tonvex {
 namespace {
@@ -26,8 +28,12 @@ constexpr int kNotWritten = 2;
 constexpr double kSampleRate = 44100.0;
 
 int Failed(const char* problem, int status = kFailed) {
-    std::fprintf(stderr, "tonvex-render: %s\n", problem);
+    std::fprintf(stderr, "%s\n", ProblemLine(problem).c_str());
     return status;
+}
+
+int Failed(const std::exception& error) {
+    return Failed(ErrorText(error).toUtf8().constData());
 }
 
 // A result that did not reach standard output whole (a full disk, a closed descriptor); error
@@ -59,7 +65,7 @@ int PrintToneTable(const RenderOptions& options) {
                                                    "writing the table to standard output failed"));
         }
     } catch (const std::exception& error) {
-        return Failed(error.what());
+        return Failed(error);
     }
     return 0;
 }
@@ -99,7 +105,7 @@ int PlayToneUntilEnded(const RenderOptions& options) {
         }
         PlayTone(block, duration);
     } catch (const std::exception& error) {
-        return Failed(error.what());
+        return Failed(error);
     }
     return 0;
 }

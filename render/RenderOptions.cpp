@@ -9,10 +9,12 @@
 #include "render/RenderModeOptions.h"
 #include "render/RenderOptionUse.h"
 #include "tone/FrequencyMapping.h"
+#include "tone/ReadoutText.h"
 
 #include <QCoreApplication>
 
 #include "render/CommandLineBytes.h"
+#include "render/ParseProblem.h"
 
 namespace tonvex {
 namespace {
@@ -45,10 +47,14 @@ std::optional<double> ParseDecimal(const QString& text) {
     return value;
 }
 
-QString RangeError(const QString& option, const QString& value, const char* range) {
+// `range` names a range from %L1 to %L2, whose numbers are written as the read-outs write them.
+QString RangeError(const QString& option, const QString& value, const char* range, int low,
+                   int high) {
     return AsCommandLineBytes(
                QCoreApplication::translate("tonvex-render", "--%1 must be %2, not \"%3\""))
-        .arg(option, AsCommandLineBytes(QCoreApplication::translate("tonvex-render", range)),
+        .arg(option,
+             AsCommandLineBytes(QCoreApplication::translate("tonvex-render", range)
+                                    .arg(NumberText(low), NumberText(high))),
              value);
 }
 
@@ -61,7 +67,7 @@ bool ReadInteger(const QCommandLineParser& parser, const QString& option, std::i
     const QString text = parser.value(option);
     const auto value = ParseInteger(text);
     if (!value || *value < low || *value > high) {
-        error = RangeError(option, text, range);
+        error = RangeError(option, text, range, low, high);
         return false;
     }
     target = *value;
@@ -88,30 +94,42 @@ QString AsGiven(const QString& name, const QStringList& arguments) {
 };
 
 void AddRenderOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "tonvex-render",
-        "Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints "
-        "how exact it is, or plays it."));
+    // The numbers are placeables so that each line writes them as the read-outs do.
+    parser.setApplicationDescription(
+        QCoreApplication::translate("tonvex-render",
+                                    "Writes the Tonvex tone as a WAV file (PCM, %L1-bit unsigned, "
+                                    "mono, %L2 Hz), prints how exact it is, or plays it.")
+            .arg(NumberText(8))
+            .arg(NumberText(44100)));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("position"),
-         QCoreApplication::translate(
-             "tonvex-render",
-             "Frequency slider position 1..100, mapped as the program maps it "
-             "(default 10)."),
+         QCoreApplication::translate("tonvex-render",
+                                     "Frequency slider position %L1..%L2, mapped as the program "
+                                     "maps it (default %L3).")
+             .arg(NumberText(1))
+             .arg(NumberText(100))
+             .arg(NumberText(10)),
          QStringLiteral("V")},
         {QStringLiteral("frequency"),
-         QCoreApplication::translate("tonvex-render", "Frequency in hertz, 1..22050."),
+         QCoreApplication::translate("tonvex-render", "Frequency in hertz, %L1..%L2.")
+             .arg(NumberText(1))
+             .arg(NumberText(22050)),
          QStringLiteral("HZ")},
         {QStringLiteral("amplitude"),
-         QCoreApplication::translate("tonvex-render", "Amplitude slider 0..100 (default 30)."),
+         QCoreApplication::translate("tonvex-render", "Amplitude slider %L1..%L2 (default %L3).")
+             .arg(NumberText(0))
+             .arg(NumberText(100))
+             .arg(NumberText(30)),
          QStringLiteral("A")},
         {QStringLiteral("square"),
          QCoreApplication::translate("tonvex-render", "Square wave instead of sine.")},
         {QStringLiteral("seconds"),
          QCoreApplication::translate(
-             "tonvex-render", "Length in seconds, 0 < S <= 3600; without it, exactly one block."),
+             "tonvex-render", "Length in seconds, %L1 < S <= %L2; without it, exactly one block.")
+             .arg(NumberText(0))
+             .arg(NumberText(static_cast<int>(kMaxSeconds))),
          QStringLiteral("S")},
         {{QStringLiteral("o"), QStringLiteral("output")},
          QCoreApplication::translate("tonvex-render",
@@ -128,7 +146,7 @@ namespace {
 QString ParserError(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) {
-        return AsCommandLineBytes(parser.errorText());
+        return ParseProblem(parser, arguments);
     }
     return AsCommandLineBytes(QCoreApplication::translate("tonvex-render", "unknown option \"%1\""))
         .arg(AsGiven(unknown.first(), arguments));
@@ -159,16 +177,16 @@ bool ReadTone(const QCommandLineParser& parser, RenderOptions& options, QString&
     }
     std::int32_t slider = 10;
     if (!ReadInteger(parser, position, 1, 100,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 100"), slider,
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from %L1 to %L2"), slider,
                      error)) {
         return false;
     }
     options.frequency = MapFrequency(slider);
     if (!ReadInteger(parser, frequency, 1, 22050,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 1 to 22050"),
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from %L1 to %L2"),
                      options.frequency, error) ||
         !ReadInteger(parser, QStringLiteral("amplitude"), 0, 100,
-                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from 0 to 100"),
+                     QT_TRANSLATE_NOOP("tonvex-render", "a whole number from %L1 to %L2"),
                      options.amplitudeSlider, error)) {
         return false;
     }
@@ -186,7 +204,8 @@ bool ReadSeconds(const QCommandLineParser& parser, RenderOptions& options, QStri
     const auto value = ParseDecimal(text);
     if (!value || !(*value > 0.0 && *value <= kMaxSeconds)) {
         error = RangeError(seconds, text,
-                           QT_TRANSLATE_NOOP("tonvex-render", "a number above 0 and at most 3600"));
+                           QT_TRANSLATE_NOOP("tonvex-render", "a number above %L1 and at most %L2"),
+                           0, static_cast<int>(kMaxSeconds));
         return false;
     }
     // Ties to even, like every conversion of the tone; at most 158760000, so it fits.

@@ -14,6 +14,7 @@
 #include "core/StandardStreams.h"
 #include "core/TerminalText.h"
 #include "render/OutputFile.h"
+#include "render/ProblemLine.h"
 #include "render/RenderModes.h"
 #include "render/RenderOptions.h"
 #include "tone/FrequencyMapping.h"
@@ -28,7 +29,7 @@ constexpr int kBadInput = 2;
 // Names from the command line need not be UTF-8 and may hold control characters: the line
 // names each byte, escaped where it would not print.
 int Fail(const std::string& problem) {
-    std::fprintf(stderr, "tonvex-render: %s\n", tonvex::EscapedForTerminal(problem).c_str());
+    std::fprintf(stderr, "%s\n", tonvex::ProblemLine(tonvex::EscapedForTerminal(problem)).c_str());
     return kBadInput;
 }
 
@@ -63,6 +64,13 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tonvex-render"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TONVEX_VERSION));
     tonvex::InstallTranslations();
+    // Numbers in the texts (%L1) follow the locale; the C locale has no thousands separator, though
+    // Qt's data for it has one.
+    if (QLocale().language() == QLocale::C) {
+        QLocale plain;
+        plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+        QLocale::setDefault(plain);
+    }
 
     const tonvex::RenderCommandLine commandLine =
         tonvex::ParseRenderCommandLine(RawArguments(argc, argv));
@@ -98,14 +106,14 @@ int main(int argc, char** argv) {
         return Fail(*problem);
     }
     const QLocale locale;
-    // The count is a plain integer, whatever the locale: it is a number to compare, not a read-out.
-    // At most 158760000 samples, so it fits.
+    // Grouped and in the digits of the locale, as the read-outs beside it are. At most 158760000
+    // samples, so it fits.
     const int count = static_cast<int>(total);
     std::fprintf(lineOut, "%s\n",
-                 qUtf8Printable(
-                     QCoreApplication::translate("tonvex-render", "%1 | %2 | %n samples", "", count)
-                         .arg(tonvex::FrequencyReadout(options.frequency, locale),
-                              tonvex::PeriodReadout(options.frequency, locale))));
+                 qUtf8Printable(QCoreApplication::translate("tonvex-render",
+                                                            "%1 | %2 | %Ln samples", "", count)
+                                    .arg(tonvex::FrequencyReadout(options.frequency, locale),
+                                         tonvex::PeriodReadout(options.frequency, locale))));
     if (std::fflush(lineOut) != 0 || std::ferror(lineOut)) {
         const int error = errno;
         return Fail(

@@ -21,6 +21,10 @@ QString FrequencyReadout(std::int32_t Frequency, const QLocale& locale) {
     return NumberFormat(locale).toString(Frequency) + QStringLiteral(" Hz");
 }
 
+QString NumberText(std::int64_t value, const QLocale& locale) {
+    return NumberFormat(locale).toString(static_cast<qlonglong>(value));
+}
+
 QString PeriodReadout(std::int32_t Frequency, const QLocale& locale) {
     if (Frequency == 0) {
         throw RuntimeError(ErrorNumber::DivisionByZero);

@@ -18,4 +18,8 @@ QString FrequencyReadout(std::int32_t Frequency, const QLocale& locale);
 // Frequency 0 raises error 11.
 QString PeriodReadout(std::int32_t Frequency, const QLocale& locale);
 
+// A whole number as the read-outs write it (grouped, in the locale's digits; plain in the C
+// locale), for the numbers inside a message.
+QString NumberText(std::int64_t value, const QLocale& locale = QLocale());
+
 }  // namespace tonvex

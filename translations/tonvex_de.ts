@@ -15,6 +15,19 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tonvex: ignored (only --help and --version are read):</source>
+        <translation>tonvex: ignoriert (nur --help und --version werden gelesen):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>One ignored argument in quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>tonvex: writing to standard output failed: %1</source>
+        <translation>tonvex: auf die Standardausgabe ließ sich nicht schreiben: %1</translation>
+    </message>
+    <message>
         <source>Usage: tonvex [--help | --version]
 
 Plays one continuous test tone through the sound card: a sine or a square wave,
@@ -40,10 +53,6 @@ geschlossen wird.
 Andere Argumente werden ignoriert. TONVEX_SOUND=pipewire, pulse oder sdl wählt die
 Audioausgabe. Siehe tonvex(1).
 </translation>
-    </message>
-    <message>
-        <source>tonvex: ignored (only --help and --version are read):</source>
-        <translation>tonvex: ignoriert (nur --help und --version werden gelesen):</translation>
     </message>
 </context>
 <context>
@@ -71,6 +80,11 @@ Audioausgabe. Siehe tonvex(1).
     <message>
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
         <translation>tonvex: kann nicht auf der X-Anzeige „%1“ zeichnen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a scale from %2 to %3</source>
@@ -113,6 +127,13 @@ Audioausgabe. Siehe tonvex(1).
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>
@@ -133,6 +154,11 @@ Audioausgabe. Siehe tonvex(1).
     <message>
         <source>Run-time error</source>
         <translation>Laufzeitfehler</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error&apos;s description, then its detail (often a library&apos;s own words).</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -248,28 +274,8 @@ Audioausgabe. Siehe tonvex(1).
         <translation>--%1 muss %2 sein, nicht „%3“</translation>
     </message>
     <message>
-        <source>Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints how exact it is, or plays it.</source>
-        <translation>Schreibt den Ton von Tonvex als WAV-Datei (PCM, 8 Bit vorzeichenlos, mono, 44.100 Hz), gibt aus, wie genau er ist, oder spielt ihn.</translation>
-    </message>
-    <message>
-        <source>Frequency slider position 1..100, mapped as the program maps it (default 10).</source>
-        <translation>Position des Frequenzreglers 1..100, umgerechnet wie im Programm (Vorgabe 10).</translation>
-    </message>
-    <message>
-        <source>Frequency in hertz, 1..22050.</source>
-        <translation>Frequenz in Hertz, 1..22050.</translation>
-    </message>
-    <message>
-        <source>Amplitude slider 0..100 (default 30).</source>
-        <translation>Amplitudenregler 0..100 (Vorgabe 30).</translation>
-    </message>
-    <message>
         <source>Square wave instead of sine.</source>
         <translation>Rechteckwelle statt Sinus.</translation>
-    </message>
-    <message>
-        <source>Length in seconds, 0 &lt; S &lt;= 3600; without it, exactly one block.</source>
-        <translation>Länge in Sekunden, 0 &lt; S &lt;= 3600; ohne sie genau ein Block.</translation>
     </message>
     <message>
         <source>The WAV file to write; - for standard output.</source>
@@ -282,22 +288,6 @@ Audioausgabe. Siehe tonvex(1).
     <message>
         <source>--position and --frequency exclude each other</source>
         <translation>--position und --frequency schließen einander aus</translation>
-    </message>
-    <message>
-        <source>a whole number from 1 to 100</source>
-        <translation>eine ganze Zahl von 1 bis 100</translation>
-    </message>
-    <message>
-        <source>a whole number from 1 to 22050</source>
-        <translation>eine ganze Zahl von 1 bis 22050</translation>
-    </message>
-    <message>
-        <source>a whole number from 0 to 100</source>
-        <translation>eine ganze Zahl von 0 bis 100</translation>
-    </message>
-    <message>
-        <source>a number above 0 and at most 3600</source>
-        <translation>eine Zahl über 0 und höchstens 3600</translation>
     </message>
     <message>
         <source>--seconds &quot;%1&quot; is shorter than one sample</source>
@@ -314,13 +304,6 @@ Audioausgabe. Siehe tonvex(1).
     <message>
         <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>
         <translation>%1 erwartet einen Wert, nicht die Option „%2“ (eine Datei dieses Namens heißt ./%2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 | %2 | %n samples</source>
-        <translation>
-            <numerusform>%1 | %2 | %n Abtastwert</numerusform>
-            <numerusform>%1 | %2 | %n Abtastwerte</numerusform>
-        </translation>
     </message>
     <message>
         <source>writing the read-out line to standard output failed</source>
@@ -415,9 +398,56 @@ Audioausgabe. Siehe tonvex(1).
         <source>writing to standard output failed: %1</source>
         <translation>auf die Standardausgabe ließ sich nicht schreiben: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 | %2 | %Ln samples</source>
+        <translation>
+            <numerusform>%1 | %2 | %Ln Abtastwert</numerusform>
+            <numerusform>%1 | %2 | %Ln Abtastwerte</numerusform>
+        </translation>
+    </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>tonvex-render: %1</source>
+        <translation>tonvex-render: %1</translation>
+    </message>
+    <message>
+        <source>Writes the Tonvex tone as a WAV file (PCM, %L1-bit unsigned, mono, %L2 Hz), prints how exact it is, or plays it.</source>
+        <translation>Schreibt den Ton von Tonvex als WAV-Datei (PCM, %L1 Bit vorzeichenlos, mono, %L2 Hz), gibt aus, wie genau er ist, oder spielt ihn.</translation>
+    </message>
+    <message>
+        <source>Frequency slider position %L1..%L2, mapped as the program maps it (default %L3).</source>
+        <translation>Position des Frequenzreglers %L1..%L2, umgerechnet wie im Programm (Vorgabe %L3).</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz, %L1..%L2.</source>
+        <translation>Frequenz in Hertz, %L1..%L2.</translation>
+    </message>
+    <message>
+        <source>Amplitude slider %L1..%L2 (default %L3).</source>
+        <translation>Amplitudenregler %L1..%L2 (Vorgabe %L3).</translation>
+    </message>
+    <message>
+        <source>Length in seconds, %L1 &lt; S &lt;= %L2; without it, exactly one block.</source>
+        <translation>Länge in Sekunden, %L1 &lt; S &lt;= %L2; ohne sie genau ein Block.</translation>
+    </message>
+    <message>
+        <source>a whole number from %L1 to %L2</source>
+        <translation>eine ganze Zahl von %L1 bis %L2</translation>
+    </message>
+    <message>
+        <source>a number above %L1 and at most %L2</source>
+        <translation>eine Zahl über %L1 und höchstens %L2</translation>
     </message>
     <message>
         <source>libsndfile laid the samples out unexpectedly</source>

@@ -15,6 +15,19 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>tonvex: ignored (only --help and --version are read):</source>
+        <translation>tonvex&#xa0;: ignoré (seuls --help et --version sont lus)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>One ignored argument in quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>tonvex: writing to standard output failed: %1</source>
+        <translation>tonvex&#xa0;: l&apos;écriture sur la sortie standard a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Usage: tonvex [--help | --version]
 
 Plays one continuous test tone through the sound card: a sine or a square wave,
@@ -34,16 +47,11 @@ de 4&#xa0;Hz à 22&#x202f;050&#xa0;Hz, amplitude de 0 à 100&#xa0;%, réglée pa
 de sa fenêtre. Le son démarre à l&apos;ouverture de la fenêtre principale et s&apos;arrête
 à sa fermeture.
 
-  -h, --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
 
-Les autres arguments sont ignorés. TONVEX_SOUND=pipewire, pulse ou sdl choisit
-la sortie audio. Voir tonvex(1).
-</translation>
-    </message>
-    <message>
-        <source>tonvex: ignored (only --help and --version are read):</source>
-        <translation>tonvex&#xa0;: ignoré (seuls --help et --version sont lus)&#xa0;:</translation>
+Les autres arguments sont ignorés. TONVEX_SOUND=pipewire, pulse ou sdl
+choisit la sortie audio. Voir tonvex(1).</translation>
     </message>
 </context>
 <context>
@@ -70,7 +78,12 @@ la sortie audio. Voir tonvex(1).
     </message>
     <message>
         <source>tonvex: cannot draw on the X display &quot;%1&quot;</source>
-        <translation>tonvex&#xa0;: impossible de dessiner sur l&apos;affichage X &quot;%1&quot;</translation>
+        <translation>tonvex&#xa0;: impossible de dessiner sur l&apos;affichage X «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The undrawable display&apos;s line, then why.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>tonvex: cannot draw at QT_SCALE_FACTOR=%1: it needs a scale from %2 to %3</source>
@@ -105,34 +118,46 @@ la sortie audio. Voir tonvex(1).
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Affiche l&apos;aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Affiche l&apos;aide, options propres à Qt comprises.</translation>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RuntimeError</name>
     <message>
         <source>Overflow</source>
-        <translation>Dépassement de capacité</translation>
+        <translation>dépassement de capacité</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation>Division par zéro</translation>
+        <translation>division par zéro</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation>Valeur de propriété non valide</translation>
+        <translation>valeur de propriété non valide</translation>
     </message>
     <message>
         <source>Sound device failure</source>
-        <translation>Défaillance du périphérique audio</translation>
+        <translation>défaillance du périphérique audio</translation>
     </message>
     <message>
         <source>Run-time error</source>
-        <translation>Erreur d&apos;exécution</translation>
+        <translation>erreur d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error&apos;s description, then its detail (often a library&apos;s own words).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -213,11 +238,11 @@ la sortie audio. Voir tonvex(1).
     </message>
     <message>
         <source>Print, as CSV, what each frequency slider position plays: samples, whole cycles, the loop&apos;s true frequency, its error in cents and the 8-bit block&apos;s SINAD and THD in dB (square: its aliases). With --position or --frequency, that one row.</source>
-        <translation>Affiche en CSV ce que joue chaque position du curseur de fréquence&#xa0;: échantillons, cycles entiers, fréquence réelle de la boucle, son écart en cents, ainsi que le SINAD et le THD du bloc 8&#xa0;bits en dB (carré&#xa0;: ses repliements). Avec --position ou --frequency, cette seule ligne.</translation>
+        <translation>Afficher en CSV ce que joue chaque position du curseur de fréquence&#xa0;: échantillons, cycles entiers, fréquence réelle de la boucle, son écart en cents, ainsi que le SINAD et le THD du bloc 8&#xa0;bits en dB (carré&#xa0;: ses repliements). Avec --position ou --frequency, cette seule ligne.</translation>
     </message>
     <message>
         <source>Play the tone on the sound device until Ctrl+C, SIGTERM or SIGHUP (or for --seconds S), instead of writing a file.</source>
-        <translation>Joue le son sur le périphérique audio jusqu&apos;à Ctrl+C, SIGTERM ou SIGHUP (ou pendant --seconds S), au lieu d&apos;écrire un fichier.</translation>
+        <translation>Jouer le son sur le périphérique audio jusqu&apos;à Ctrl+C, SIGTERM ou SIGHUP (ou pendant --seconds S), au lieu d&apos;écrire un fichier.</translation>
     </message>
     <message>
         <source>--table and --play exclude each other</source>
@@ -248,28 +273,8 @@ la sortie audio. Voir tonvex(1).
         <translation>--%1 doit être %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
-        <source>Writes the Tonvex tone as a WAV file (PCM, 8-bit unsigned, mono, 44100 Hz), prints how exact it is, or plays it.</source>
-        <translation>Écrit le son de Tonvex dans un fichier WAV (PCM, 8&#xa0;bits non signés, mono, 44&#x202f;100&#xa0;Hz), indique sa justesse ou le joue.</translation>
-    </message>
-    <message>
-        <source>Frequency slider position 1..100, mapped as the program maps it (default 10).</source>
-        <translation>Position du curseur de fréquence 1..100, convertie comme dans le programme (10 par défaut).</translation>
-    </message>
-    <message>
-        <source>Frequency in hertz, 1..22050.</source>
-        <translation>Fréquence en hertz, 1..22050.</translation>
-    </message>
-    <message>
-        <source>Amplitude slider 0..100 (default 30).</source>
-        <translation>Curseur d&apos;amplitude 0..100 (30 par défaut).</translation>
-    </message>
-    <message>
         <source>Square wave instead of sine.</source>
         <translation>Onde carrée au lieu de sinusoïdale.</translation>
-    </message>
-    <message>
-        <source>Length in seconds, 0 &lt; S &lt;= 3600; without it, exactly one block.</source>
-        <translation>Durée en secondes, 0 &lt; S &lt;= 3600&#xa0;; sans elle, exactement un bloc.</translation>
     </message>
     <message>
         <source>The WAV file to write; - for standard output.</source>
@@ -282,22 +287,6 @@ la sortie audio. Voir tonvex(1).
     <message>
         <source>--position and --frequency exclude each other</source>
         <translation>--position et --frequency s&apos;excluent mutuellement</translation>
-    </message>
-    <message>
-        <source>a whole number from 1 to 100</source>
-        <translation>un nombre entier de 1 à 100</translation>
-    </message>
-    <message>
-        <source>a whole number from 1 to 22050</source>
-        <translation>un nombre entier de 1 à 22050</translation>
-    </message>
-    <message>
-        <source>a whole number from 0 to 100</source>
-        <translation>un nombre entier de 0 à 100</translation>
-    </message>
-    <message>
-        <source>a number above 0 and at most 3600</source>
-        <translation>un nombre supérieur à 0 et d&apos;au plus 3600</translation>
     </message>
     <message>
         <source>--seconds &quot;%1&quot; is shorter than one sample</source>
@@ -314,13 +303,6 @@ la sortie audio. Voir tonvex(1).
     <message>
         <source>%1 takes a value, not the option &quot;%2&quot; (a file of that name is ./%2)</source>
         <translation>%1 attend une valeur, et non l&apos;option «&#xa0;%2&#xa0;» (un fichier de ce nom s&apos;écrit ./%2)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 | %2 | %n samples</source>
-        <translation>
-            <numerusform>%1 | %2 | %n échantillon</numerusform>
-            <numerusform>%1 | %2 | %n échantillons</numerusform>
-        </translation>
     </message>
     <message>
         <source>writing the read-out line to standard output failed</source>
@@ -415,9 +397,56 @@ la sortie audio. Voir tonvex(1).
         <source>writing to standard output failed: %1</source>
         <translation>l&apos;écriture sur la sortie standard a échoué&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 | %2 | %Ln samples</source>
+        <translation>
+            <numerusform>%1 | %2 | %Ln échantillon</numerusform>
+            <numerusform>%1 | %2 | %Ln échantillons</numerusform>
+        </translation>
+    </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>tonvex-render: %1</source>
+        <translation>tonvex-render&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Writes the Tonvex tone as a WAV file (PCM, %L1-bit unsigned, mono, %L2 Hz), prints how exact it is, or plays it.</source>
+        <translation>Écrit le son de Tonvex dans un fichier WAV (PCM, %L1&#xa0;bits non signés, mono, %L2&#xa0;Hz), indique sa justesse ou le joue.</translation>
+    </message>
+    <message>
+        <source>Frequency slider position %L1..%L2, mapped as the program maps it (default %L3).</source>
+        <translation>Position du curseur de fréquence %L1..%L2, convertie comme dans le programme (%L3 par défaut).</translation>
+    </message>
+    <message>
+        <source>Frequency in hertz, %L1..%L2.</source>
+        <translation>Fréquence en hertz, %L1..%L2.</translation>
+    </message>
+    <message>
+        <source>Amplitude slider %L1..%L2 (default %L3).</source>
+        <translation>Curseur d&apos;amplitude %L1..%L2 (%L3 par défaut).</translation>
+    </message>
+    <message>
+        <source>Length in seconds, %L1 &lt; S &lt;= %L2; without it, exactly one block.</source>
+        <translation>Durée en secondes, %L1 &lt; S &lt;= %L2&#xa0;; sans elle, exactement un bloc.</translation>
+    </message>
+    <message>
+        <source>a whole number from %L1 to %L2</source>
+        <translation>un nombre entier de %L1 à %L2</translation>
+    </message>
+    <message>
+        <source>a number above %L1 and at most %L2</source>
+        <translation>un nombre supérieur à %L1 et d&apos;au plus %L2</translation>
     </message>
     <message>
         <source>libsndfile laid the samples out unexpectedly</source>

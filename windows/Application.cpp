@@ -2,7 +2,7 @@
 #include "windows/Application.h"
 
 #include "core/ErrorBoundary.h"
-#include "core/RuntimeError.h"
+#include "translations/ErrorText.h"
 #include "translations/Translations.h"
 
 #include <QMessageBox>
@@ -12,25 +12,10 @@
 namespace tonvex {
 namespace {
 
-// The number's standard description in the user's language; the detail after it (a system's or
-// a library's own words, a file name) as it came.
-QString RuntimeErrorText(const RuntimeError& error) {
-    const QString what = QString::fromUtf8(error.what());
-    const char* standard = RuntimeError::StandardDescription(error.number());
-    if (!what.startsWith(QLatin1String(standard))) {
-        return what;
-    }
-    return QCoreApplication::translate("RuntimeError", standard) + what.mid(qstrlen(standard));
-}
-
-// The descriptions RuntimeError::StandardDescription gives, for the catalogues.
-[[maybe_unused]] constexpr const char* kStandardDescriptions[] = {
-    QT_TRANSLATE_NOOP("RuntimeError", "Overflow"),
-    QT_TRANSLATE_NOOP("RuntimeError", "Division by zero"),
-    QT_TRANSLATE_NOOP("RuntimeError", "Invalid property value"),
-    QT_TRANSLATE_NOOP("RuntimeError", "Sound device failure"),
-    QT_TRANSLATE_NOOP("RuntimeError", "Run-time error"),
-};
+// Qt sets the layout direction from this text of the catalogues ("RTL" for Arabic); ours carries
+// it too, so the error box reads right to left even where Qt's own catalogue is not installed.
+[[maybe_unused]] constexpr const char* kLayoutDirection =
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 }  // namespace
 
@@ -74,10 +59,8 @@ QString Application::FatalErrorText(std::exception_ptr error) {
     QString what = QCoreApplication::translate("Application", "an unknown error");
     try {
         std::rethrow_exception(error);
-    } catch (const RuntimeError& e) {
-        what = RuntimeErrorText(e);
     } catch (const std::exception& e) {
-        what = QString::fromUtf8(e.what());
+        what = ErrorText(e);
     } catch (...) {
     }
     return QCoreApplication::translate("Application", "Tonvex cannot go on: %1").arg(what);

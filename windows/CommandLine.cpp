@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace tonvex {
 
@@ -56,13 +57,20 @@ std::optional<std::string> IgnoredArgumentsNotice(const std::vector<std::string>
     std::string notice = QCoreApplication::translate(
                              "CommandLine", "tonvex: ignored (only --help and --version are read):")
                              .toStdString();
+    // The language's quotation marks around each argument; the argument's own bytes between them.
+    //: One ignored argument in quotation marks.
+    const QString marks = QCoreApplication::translate("CommandLine", "\"%1\"");
+    const qsizetype at = marks.indexOf(QLatin1String("%1"));
+    const std::pair<std::string, std::string> quote =
+        at < 0 ? std::pair<std::string, std::string>("\"", "\"")
+               : std::pair(marks.left(at).toStdString(), marks.mid(at + 2).toStdString());
     for (const std::string& argument : arguments) {
         // Control characters would break the one line.
         std::string shown = argument;
         std::replace_if(
             shown.begin(), shown.end(),
             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-        notice += " \"" + shown + "\"";
+        notice += ' ' + quote.first + shown + quote.second;
     }
     return notice + "\n";
 }
@@ -73,8 +81,12 @@ namespace {
 // closed descriptor) is a failure.
 int Answered(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "tonvex: writing to standard output failed: %s\n",
-                     std::strerror(errno));
+        const int error = errno;
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(QCoreApplication::translate(
+                               "CommandLine", "tonvex: writing to standard output failed: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(error)))));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -188,11 +188,19 @@ std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments) {
         return missing;
     }
     if (undrawable) {
+        // The language's colon between the line and its reason (French spaces it).
+        //: The undrawable display's line, then why.
+        const QString join = QCoreApplication::translate("DisplayPlatform", "%1: %2");
+        const qsizetype first = join.indexOf(QLatin1String("%1"));
+        const qsizetype second = join.indexOf(QLatin1String("%2"));
+        const std::string separator = first >= 0 && second > first
+                                          ? join.mid(first + 2, second - first - 2).toStdString()
+                                          : std::string(": ");
         return WithDisplayName(QCoreApplication::translate(
                                    "DisplayPlatform", "tonvex: cannot draw on the X display \"%1\"")
                                    .toStdString(),
                                displayName) +
-               ": " + *undrawable;
+               separator + *undrawable;
     }
     return UnusableScale(std::getenv("QT_SCALE_FACTOR"));
 }

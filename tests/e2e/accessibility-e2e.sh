@@ -7,9 +7,10 @@
 # choose the sine and close the program. Every change is heard in the recording, and the focus
 # cue shows only once a key has been pressed.
 # With LANGUAGE de the same for a German desktop (LANG=de_DE.UTF-8 alone): the names in German,
-# the read-outs and value texts grouped as German groups digits; fr the same in French.
+# the read-outs and value texts grouped as German groups digits; fr the same in French, es in
+# Spanish.
 # Usage: accessibility-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-tone-analyze PATH/TO/tonvex-render
-#        [LANGUAGE (en, de or fr; en by default)]
+#        [LANGUAGE (en, de, fr or es; en by default)]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -125,7 +126,20 @@ case $language in
         minimise_description="Réduire la fenêtre"
         close_description="Arrêter le son et fermer Tonvex"
         ;;
-    *) fail "no language $language (en, de or fr)" ;;
+    es)
+        # Spanish groups only numbers of five digits or more: 2505, but 22.050.
+        use_locale es_ES.UTF-8
+        printf '#!/bin/sh\nexec env LANG=es_ES.UTF-8 "%s" "$@"\n' "$tonvex" >"$E2E_ARTIFACTS/tonvex"
+        chmod +x "$E2E_ARTIFACTS/tonvex"
+        tonvex=$E2E_ARTIFACTS/tonvex
+        frequency=Frecuencia amplitude=Amplitud sine=Senoidal square=Cuadrada home="Página de inicio"
+        minimise=Minimizar close=Cerrar f30_text="2505 Hz" period_text="3,289 ms"
+        hertz="hercios, periodo" percent="por ciento de la escala completa" period=Periodo f30_period="0,399 ms"
+        home_description="Abrir https?://[^']+ en el navegador web"
+        minimise_description="Minimizar la ventana"
+        close_description="Detener el tono y cerrar Tonvex"
+        ;;
+    *) fail "no language $language (en, de, fr or es)" ;;
 esac
 start_program_session "$tonvex" "$recording"
 pid=$E2E_PROGRAM_PID

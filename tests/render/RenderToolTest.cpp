@@ -190,12 +190,12 @@ TEST_F(RenderTool, WritesExactlyTheProgramsTone) {
                                   "de_DE.UTF-8");
     EXPECT_EQ(looped.status, 0) << looped.err;
     // German messages too: LC_ALL names the language of messages as well.
-    EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22050 Abtastwerte\n");
+    EXPECT_EQ(looped.out, "17.640 Hz | 0,057 ms | 22.050 Abtastwerte\n");
     EXPECT_EQ(ReadWav(Out("looped.wav")), Looped(SynthesizeWave(17640, 1.0f, true, 1.0f), 22050));
 
     const ToolRun top =
         Render({"--position", "100", "--amplitude", "0", "-o", "start.wav"}, "en_US.UTF-8");
-    EXPECT_EQ(top.out, "22,050 Hz | 0.045 ms | 4096 samples\n");
+    EXPECT_EQ(top.out, "22,050 Hz | 0.045 ms | 4,096 samples\n");
     // The C locale has no thousands separator.
     for (const char* plain : {"C", "POSIX"}) {
         EXPECT_EQ(Render({"--position", "100", "-o", "looped.wav"}, plain).out,

@@ -37,10 +37,10 @@ TEST_F(Translations, TheBuiltInCataloguesFollowTheEnvironment) {
     EXPECT_EQ(InstallTranslations(), QStringLiteral("fr"));
     EXPECT_EQ(Frequency(), QStringLiteral("Fréquence"));
     // A language Tonvex has no catalogue for gives way to the next one named.
-    setenv("LANGUAGE", "pt_BR:de", 1);
+    setenv("LANGUAGE", "nl_NL:de", 1);
     EXPECT_EQ(InstallTranslations(), QStringLiteral("de"));
     EXPECT_EQ(Frequency(), QStringLiteral("Frequenz"));
-    setenv("LANGUAGE", "pt_BR", 1);
+    setenv("LANGUAGE", "nl", 1);
     EXPECT_EQ(InstallTranslations(), QString());
     EXPECT_EQ(Frequency(), QStringLiteral("Frequency"));
 }

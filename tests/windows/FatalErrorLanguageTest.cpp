@@ -26,9 +26,10 @@ TEST(FatalErrorInFrench, NoSoundDeviceGivesTheBoxInFrench) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, 5000));
     ASSERT_EQ(boxes.texts.size(), 1);
     const std::string text = boxes.texts[0].toStdString();
-    // French sets a no-break space before the colon.
+    // French sets a no-break space before each colon and goes on in lower case after it.
     EXPECT_EQ(
-        text.rfind("Tonvex ne peut pas continuer\u00a0: Défaillance du périphérique audio: ", 0),
+        text.rfind("Tonvex ne peut pas continuer\u00a0: défaillance du périphérique audio\u00a0: ",
+                   0),
         0u)
         << text;
     EXPECT_NE(text.find("tonvex-no-such-driver"), std::string::npos) << text;
