@@ -6,9 +6,9 @@
 #include "sound/Playback.h"
 #include "sound/SoundDevice.h"
 
-// What the sound devices that play through a LoopMixer (SDL, PulseAudio) share: the checks of
-// the cooperative level and of a buffer request, and the buffers themselves (LoopSoundBuffer).
-// GUI thread only.
+// What the sound devices that play through a LoopMixer (SDL, PulseAudio, PipeWire) share: the
+// checks of the cooperative level and of a buffer request, and the buffers themselves
+// (LoopSoundBuffer). GUI thread only.
 namespace tonvex {
 
 class LoopSoundDevice : public SoundDevice {

@@ -52,7 +52,7 @@ void Playback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> dat
     if (!IsOpen()) {
         // Unlocked is safe: before the device opens no output thread runs, and once it closes
         // the thread reads nothing of the mixer's (SDL: stopped, no buffer referenced;
-        // PulseAudio: sends nothing more).
+        // PulseAudio: sends nothing more; PipeWire: fills silence only).
         mixer_.Overwrite(target, data);
         return;
     }

@@ -22,8 +22,8 @@ constexpr std::int64_t kRate = kSampleRate;
 // 8-bit samples are converted exactly (SampleConversion).
 constexpr pa_sample_spec kStreamFormat{PA_SAMPLE_S16NE, kSampleRate, 1};
 constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
-// The server asks for more every 200 ms (we top up on our own clock anyway); the sink takes
-// 5 ms beyond the sample it plays, which is how late a change can be. Without
+// The server asks for more every 200 ms (we top up on our own clock anyway); the sink's share
+// is 5 ms, of which it may hold two beyond the sample it plays (SinkMayTakeSamples). Without
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820 * kBytesPerSample;
 constexpr std::uint32_t kSinkBytes = 220 * kBytesPerSample;
@@ -70,6 +70,7 @@ struct PulsePlayback::Callbacks {
     static void OnTiming(pa_stream* stream, int success, void* self);
     static void OnChangeTiming(pa_stream* stream, int success, void* self);
     static void OnQueueTiming(pa_stream* stream, int success, void* self);
+    static void OnMeasuredQueueTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
 };
@@ -303,20 +304,36 @@ void PulsePlayback::Callbacks::OnChangeTiming(pa_stream* stream, int success, vo
     if (stream != playback->native_->stream) {
         return;  // a stream reopened since: its trips were dropped with it
     }
-    const std::optional<std::int64_t> takenAtChange = playback->trips_.End();
-    const pa_timing_info* timing = pa_stream_get_timing_info(stream);
-    if (!takenAtChange || success == 0 || timing == nullptr || timing->read_index_corrupt != 0) {
+    playback->EndTrip(success);
+}
+
+void PulsePlayback::EndTrip(int success) {
+    const std::optional<TripsInFlight::Trip> trip = trips_.End();
+    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
+    if (!trip || success == 0 || timing == nullptr || timing->read_index_corrupt != 0) {
         return;
     }
-    // The server's read index, when it had the change: the sample its sink takes next.
+    // The server's read index, when it had the change: the sample its sink takes next. It does
+    // not tell a change that came late: the server then takes its read index back to the
+    // change's first sample (and its sink may have taken some of the old output meanwhile), so
+    // the lead covers the whole round trip as well, which a trip there never exceeds.
     const std::int64_t readIndex = timing->read_index / kBytesPerSample;
-    playback->lead_.Observe(readIndex - *takenAtChange, readIndex);
+    const std::int64_t roundTrip = SamplesFrom(pa_rtclock_now() - trip->sentAt);
+    lead_.Observe(std::max(readIndex - trip->taken, roundTrip), readIndex);
 }
 
 void PulsePlayback::Callbacks::OnQueueTiming(pa_stream* stream, int /*success*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
     if (stream == playback->native_->stream) {
         playback->queueTimingAsked_ = false;
+    }
+}
+
+void PulsePlayback::Callbacks::OnMeasuredQueueTiming(pa_stream* stream, int success, void* self) {
+    auto* playback = static_cast<PulsePlayback*>(self);
+    if (stream == playback->native_->stream) {
+        playback->queueTimingAsked_ = false;
+        playback->EndTrip(success);
     }
 }
 
@@ -365,6 +382,17 @@ std::int64_t PulsePlayback::SinkQueuedSamples() const {
                : 0;
 }
 
+std::int64_t PulsePlayback::SinkMayTakeSamples() const {
+    // A timer-driven sink takes its share in blocks, each when its timer fires, and renders
+    // until it holds at least its share: up to two shares beyond the playing sample, while its
+    // last answer may have said one. A change placed by that answer alone came late and relied
+    // on the server taking back what its sink took, which on a loaded machine lost the start of
+    // the crossfade.
+    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
+    const std::int64_t share = timing != nullptr ? SamplesFrom(timing->configured_sink_usec) : 0;
+    return std::max(SinkQueuedSamples(), 2 * share);
+}
+
 void PulsePlayback::TopUp() {
     if (closing_ || native_->stream == nullptr ||
         pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
@@ -386,11 +414,20 @@ void PulsePlayback::TopUp() {
     written_ = span.to;
     // libpulse asks for the timing itself only every second or so once a stream runs; the
     // read index after a stall must be known at once, so each top-up asks (one at a time).
+    // Each answer is a trip too, as a change's would be: the lead follows the load all the time,
+    // not only after a change came late, and is there before a change is made.
     if (!queueTimingAsked_ && streaming_) {
-        if (pa_operation* timing =
-                pa_stream_update_timing_info(native_->stream, &Callbacks::OnQueueTiming, this)) {
+        const std::optional<std::int64_t> played = SinkPlayingSample();
+        const bool measured = played.has_value() && !trips_.Full();
+        if (pa_operation* timing = pa_stream_update_timing_info(
+                native_->stream,
+                measured ? &Callbacks::OnMeasuredQueueTiming : &Callbacks::OnQueueTiming, this)) {
             pa_operation_unref(timing);
             queueTimingAsked_ = true;
+            if (measured) {
+                trips_.Start(*played + std::max<std::int64_t>(SinkMayTakeSamples(), 0),
+                             pa_rtclock_now());
+            }
         }
     }
 }
@@ -428,8 +465,9 @@ void PulsePlayback::LockForChange() {
         const std::int64_t lead = lead_.Samples(*played);
         const std::size_t limit =
             std::min(mixer_.RewindLimit(), kRingSamples - static_cast<std::size_t>(lead));
-        const std::int64_t sinkQueued = SinkQueuedSamples();
+        const std::int64_t sinkQueued = SinkMayTakeSamples();
         takenAtChange_ = *played + std::max<std::int64_t>(sinkQueued, 0);
+        estimatedAt_ = pa_rtclock_now();
         changeAt_ = QueueSchedule::ChangeAt(*played, sinkQueued, written_, limit, lead);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
@@ -465,7 +503,7 @@ void PulsePlayback::MeasureTrip() {
         return;
     }
     pa_operation_unref(timing);
-    trips_.Start(takenAtChange_);
+    trips_.Start(takenAtChange_, estimatedAt_);
 }
 
 void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,

@@ -78,6 +78,9 @@ class PulsePlayback : public Playback {
     // reported its timing.
     std::optional<std::int64_t> SinkPlayingSample() const;
     std::int64_t SinkQueuedSamples() const;
+    // How many it may have taken beyond the playing sample by the time a change reaches the
+    // server.
+    std::int64_t SinkMayTakeSamples() const;
     // Lock held: a new playback stream on the default sink, connecting (state callbacks follow);
     // false if libpulse refused it at once.
     bool ConnectStream();
@@ -96,6 +99,9 @@ class PulsePlayback : public Playback {
     // Asks the server where the sink reads once it has the change just sent; the answer is the
     // change's trip (Callbacks::OnChangeTiming).
     void MeasureTrip();
+    // libpulse's thread: the answer to a measured timing request ends the oldest trip, which
+    // the lead learns from.
+    void EndTrip(int success);
     void Disconnect();
 
     // The ring position of an absolute sample position.
@@ -115,8 +121,9 @@ class PulsePlayback : public Playback {
     std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
     std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
-    // What the sink had taken when the change was made, estimated (playing + the sink's share).
+    // What the sink may have taken when the change was made (SinkMayTakeSamples beyond playing).
     std::int64_t takenAtChange_ = 0;
+    std::uint64_t estimatedAt_ = 0;  // when that was estimated (pa_rtclock_now)
     ChangeLead lead_;
     TripsInFlight trips_;
     // libpulse's thread: a new stream is on its way after a stall (ReopenStream), and when the

@@ -5,8 +5,9 @@
 #include <span>
 
 // One static sound buffer of a fixed byte length. Releasing it (destroying the object) silences
-// it; its bytes are not read afterwards. Both back ends fade it out over 5 ms, or into the
-// buffer created before the release once that one plays. GUI thread only.
+// it; its bytes are not read afterwards. Every back end fades it out over 5 ms (the mixer's
+// crossfade), or into the buffer created before the release once that one plays. GUI thread
+// only.
 namespace tonvex {
 
 class SoundBuffer {

@@ -15,6 +15,7 @@
 #include "tone/SynthesizeWave.h"
 
 #include "tests/support/GrowingRecording.h"
+#include "tests/support/SampleBlocks.h"
 
 namespace tonvex {
 namespace {
@@ -72,6 +73,30 @@ TEST_F(PipeWireDeviceOutput, EachChangeIsHeardAndTheEndIsSilence) {
     }
     recording_.AwaitMore(4410 + 4410);
     EXPECT_LE(LastPeak(4410), 2);
+}
+
+// The tone's own blocks, each changed while the one before plays, the last into silence: no
+// step heard across a change is larger than the tones' own steps, plus 3 for the resampling,
+// which a change that lost the start of its crossfade exceeds many times over.
+TEST_F(PipeWireDeviceOutput, NoChangeIsHeardAsAClick) {
+    const std::vector<std::vector<std::uint8_t>> blocks = {
+        SynthesizeWave(304, 0.3f, false, 1.0f), SynthesizeWave(304, 1.0f, false, 1.0f),
+        SynthesizeWave(366, 1.0f, false, 1.0f), SynthesizeWave(152, 1.0f, false, 1.0f),
+        SynthesizeWave(4, 1.0f, false, 1.0f),   SynthesizeWave(305, 0.6f, false, 1.0f),
+    };
+    const std::uintmax_t start = recording_.Size();
+    int bound = 0;
+    {
+        SoundOutput output(std::make_unique<PipeWireSoundDevice>());
+        output.OpenSoundOutput(0);
+        for (const auto& block : blocks) {
+            output.PlaySamples(block);
+            recording_.AwaitMore(3 * block.size() + 4410);
+            bound = std::max(bound, testing::LargestStep(block, true) + 3);
+        }
+    }
+    recording_.AwaitMore(4410);
+    EXPECT_LE(testing::LargestStep(recording_.From(start), false), bound);
 }
 
 }  // namespace

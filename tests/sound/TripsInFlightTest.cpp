@@ -41,7 +41,7 @@ TEST(TripsInFlight, AnswersEndTheOldestTripFirstAndAFullSetTakesNoMore) {
             if (!ends.empty()) {
                 ends += ' ';
             }
-            ends += taken ? std::to_string(*taken) : std::string("-");
+            ends += taken ? std::to_string(taken->taken) : std::string("-");
         }
         EXPECT_EQ(ends, row.ends) << row.name;
     }
