@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # bench_recorder, bench_analyze: the sourcing script sets them
 # Helpers shared by bench/side-by-side.sh and bench/soak.sh, on top of the end-to-end session
 # (tests/e2e/lib/session.sh, sourced first). Source from bash under `set -euo pipefail`.
 #
