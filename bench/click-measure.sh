@@ -122,7 +122,6 @@ export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
 recording="$E2E_ARTIFACTS/clicks.u8"
 start_program_session "$tonvex" "$recording"
-pid=$E2E_PROGRAM_PID
 main=$(wait_for_window "$title" 60)
 read -r main_x main_y _ _ < <(window_geometry "$main")
 # The start tone settles; the first part begins once it is certainly heard.

@@ -42,17 +42,16 @@ sound back end. See tonvex(1).
 </source>
         <translation>Aufruf: tonvex [--help | --version]
 
-Spielt einen durchgehenden Testton über die Soundkarte: eine Sinus- oder Rechteckwelle,
-4 Hz bis 22.050 Hz, Amplitude 0 bis 100 %, eingestellt mit den zwei Schiebereglern
-des Fensters. Der Ton beginnt, wenn sich das Hauptfenster öffnet, und endet, wenn es
-geschlossen wird.
+Spielt einen durchgehenden Testton über die Soundkarte: eine Sinus- oder
+Rechteckwelle, 4 Hz bis 22.050 Hz, Amplitude 0 bis 100 %, eingestellt mit den
+zwei Schiebereglern des Fensters. Der Ton beginnt, wenn sich das Hauptfenster
+öffnet, und endet, wenn es geschlossen wird.
 
   -h, --help     diese Hilfe ausgeben und beenden
       --version  die Version ausgeben und beenden
 
-Andere Argumente werden ignoriert. TONVEX_SOUND=pipewire, pulse oder sdl wählt die
-Audioausgabe. Siehe tonvex(1).
-</translation>
+Andere Argumente werden ignoriert. TONVEX_SOUND=pipewire, pulse oder sdl
+wählt die Audioausgabe. Siehe tonvex(1).</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # bench_recorder, bench_analyze: the sourcing script sets them
 # Helpers shared by the benchmark scripts (side-by-side.sh, press-to-sound.sh, soak.sh), on top
 # of the end-to-end session (tests/e2e/lib/session.sh, sourced first). Source from bash under
 # `set -euo pipefail`.
@@ -127,6 +127,7 @@ start_tonvex_run() {
     pid=$!
     register_pid "$pid" "$label"
     main=$(wait_for_window "$title" 60)
+    # shellcheck disable=SC2034 # main_x, main_y: the calling script aims its clicks with them
     read -r main_x main_y _ _ < <(window_geometry "$main")
 }
 

@@ -43,10 +43,12 @@ done
 # German groups them.
 "${no_display[@]}" LANG=de_DE.UTF-8 "$tonvex" --help >"$scratch/out" 2>"$scratch/err" ||
     fail "--help in German failed: $(cat "$scratch/err")"
-for line in '^Aufruf: tonvex \[--help \| --version\]$' 'eine Sinus- oder Rechteckwelle,$' \
-    '^4 Hz bis 22\.050 Hz, Amplitude 0 bis 100 %' '^  -h, --help     diese Hilfe ausgeben und beenden$'; do
+for line in '^Aufruf: tonvex \[--help \| --version\]$' 'eine Sinus- oder$' \
+    '^Rechteckwelle, 4 Hz bis 22\.050 Hz, Amplitude 0 bis 100 %' '^  -h, --help     diese Hilfe ausgeben und beenden$'; do
     grep -Eq -- "$line" "$scratch/out" || fail "no '$line' in the German help: $(cat "$scratch/out")"
 done
+# It fits a terminal of 80 columns, as the English one does.
+[ "$(LC_ALL=C.UTF-8 wc -L <"$scratch/out")" -le 80 ] || fail "the German help is wider than 80 columns"
 ! grep -q 'Usage\|print this help' "$scratch/out" || fail "English in the German help: $(cat "$scratch/out")"
 
 # An answer that cannot be written (a full disk, standard output closed) is a failure: one line

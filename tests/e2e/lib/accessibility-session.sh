@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # the session state lives in session.sh, which sources this file
 # The accessibility session: a private session bus with the AT-SPI bus and registry.
 # Sourced by session.sh; source that, not this file.
 

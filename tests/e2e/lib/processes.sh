@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the session state lives in session.sh, which sources this file
 # The per-run folder and the processes a script starts: tracking them by pid and start time,
 # waiting for them, ending them.
 # Sourced by session.sh; source that, not this file.

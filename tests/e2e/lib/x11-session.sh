@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154 # the session state lives in session.sh, which sources this file
 # The X session: Xvfb and a window manager, or a Wayland compositor with Xwayland.
 # Sourced by session.sh; source that, not this file.
 
