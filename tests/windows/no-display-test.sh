@@ -34,8 +34,9 @@ check() {
     fi
 }
 
-# A display number no X server here uses: its socket does not exist.
-for n in $(seq 32000 32100); do
+# A display number no X server here uses: its socket does not exist, and it lies above those the
+# tests' own servers take (up to 50999).
+for n in $(seq 60000 60100); do
     [ -e "/tmp/.X11-unix/X$n" ] || break
 done
 check "DISPLAY unset" "DISPLAY is not set"
