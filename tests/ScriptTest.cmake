@@ -4,8 +4,12 @@
 #                        [RESOURCE_LOCK names...])
 # registers one test that runs a shell script with bash. ARTIFACTS sets E2E_ARTIFACTS to
 # artifacts/<folder> in the current build folder, where the harness keeps logs and recordings;
-# ENVIRONMENT adds further variables; tests that name the same RESOURCE_LOCK never run at once. Properties not given are not set (ctest's defaults).
-# SCRIPT is relative to the current source folder unless absolute.
+# ENVIRONMENT adds further variables to the clean environment every test starts from
+# (TestEnvironment.cmake); tests that name the same RESOURCE_LOCK never run at once. Properties
+# not given are not set (ctest's defaults). SCRIPT is relative to the current source folder
+# unless absolute.
+include(${CMAKE_CURRENT_LIST_DIR}/TestEnvironment.cmake)
+
 function(tonvex_add_script_test name)
     cmake_parse_arguments(ARG "RUN_SERIAL" "SCRIPT;TIMEOUT;ARTIFACTS" "ARGS;LABELS;ENVIRONMENT;RESOURCE_LOCK"
                           ${ARGN})
@@ -14,14 +18,15 @@ function(tonvex_add_script_test name)
                             "arguments '${ARG_UNPARSED_ARGUMENTS}'")
     endif()
     cmake_path(ABSOLUTE_PATH ARG_SCRIPT BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-    add_test(NAME ${name} COMMAND bash ${ARG_SCRIPT} ${ARG_ARGS})
     set(environment "")
     if(ARG_ARTIFACTS)
         set(artifacts "${CMAKE_CURRENT_BINARY_DIR}/artifacts/${ARG_ARTIFACTS}")
         list(APPEND environment "E2E_ARTIFACTS=${artifacts}")
     endif()
     list(APPEND environment ${ARG_ENVIRONMENT})
-    # One property a call: a list value (LABELS, ENVIRONMENT) would run into the next name.
+    tonvex_test_launcher(launcher ${environment})
+    add_test(NAME ${name} COMMAND ${launcher} bash ${ARG_SCRIPT} ${ARG_ARGS})
+    # One property a call: a list value (LABELS) would run into the next name.
     if(ARG_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     endif()
@@ -33,8 +38,5 @@ function(tonvex_add_script_test name)
     endif()
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
-    endif()
-    if(environment)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
     endif()
 endfunction()

@@ -130,6 +130,10 @@ start_tonvex() {
 # The program finds the screen reader whether it runs first or not; the read-outs without digit
 # groups, as Orca speaks the numbers.
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON LANGUAGE LC_MESSAGES LC_NUMERIC
+# Under AddressSanitizer: whole allocation stacks through Qt's libraries, which keep no frame
+# pointers, so that the suppression of the screen-reader bridge's leak (tests/sanitizers/lsan.supp)
+# can find its frame. Other builds ignore the variable.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 export LC_ALL=C.UTF-8
 case $language in
     en)

@@ -39,8 +39,9 @@ check() {
     fi
 }
 
-# A display number no X server here uses: its socket does not exist.
-for n in $(seq 32000 32100); do
+# A display number no X server here uses: its socket does not exist, and it lies above those the
+# tests' own servers take (up to 50999).
+for n in $(seq 60000 60100); do
     [ -e "/tmp/.X11-unix/X$n" ] || break
 done
 unset_display="tonvex: needs a graphical session: DISPLAY is not set, so there is no X display to open"
@@ -55,12 +56,20 @@ check "Wayland session without an X display" \
     "tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)" \
     WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
 
-# A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint.
-Xvfb -displayfd 3 -screen 0 640x480x8 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 300); do
-    [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-    sleep 0.1
+# A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint. On a display
+# number of its own, far above those desktops and other tools take first: a random one, which
+# Xvfb refuses at once when another server holds it, so the next is tried.
+for _ in $(seq 20); do
+    : >"$work/display"
+    Xvfb ":$((1000 + (RANDOM * 32768 + RANDOM) % 50000))" -displayfd 3 -screen 0 640x480x8 \
+        -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 600); do
+        [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || ! grep -q "already running" "$work/xvfb.log" && break
+    wait "$xvfb"
 done
 if [ -s "$work/display" ]; then
     eight=":$(cat "$work/display")"

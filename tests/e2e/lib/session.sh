@@ -53,8 +53,9 @@
 #
 # Artefacts (logs, recordings, screenshots) go to $E2E_ARTIFACTS (created; a temp dir if unset).
 # Sockets and the private HOME live in a short per-run dir under /tmp (unix socket paths are
-# limited to 108 bytes), removed by stop_sessions. Parallel runs get their own display (Xvfb picks
-# a free one itself through -displayfd) and their own runtime dir, so they never meet.
+# limited to 108 bytes), removed by stop_sessions. Parallel runs get their own display (a random
+# high number that Xvfb takes only while no other server holds it) and their own runtime dir, so
+# they never meet. weston's Xwayland takes the lowest free number itself (weston has no option).
 #
 # Time-outs are in seconds; E2E_START_TIMEOUT (default 60) bounds each start-up wait. They are
 # generous on purpose: the machine is shared and slow starts are normal, failures are not.

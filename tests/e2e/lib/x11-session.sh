@@ -190,19 +190,30 @@ start_x11_session() {
             return
             ;;
     esac
-    local display_file="$_e2e_run_dir/display"
-    : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-        3>"$display_file" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
-    local xvfb_pid=$!
-    _e2e_track "$xvfb_pid" Xvfb
-    _e2e_xvfb_pid=$xvfb_pid
-    # shellcheck disable=SC2034 # for the caller
-    E2E_XVFB_PID=$xvfb_pid
-    if ! _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready "$display_file"; then
-        _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
-        return 1
-    fi
+    local display_file="$_e2e_run_dir/display" xvfb_pid attempt
+    # A display number of its own, far above those desktops and other tools take first (Xvfb's
+    # -displayfd alone takes the lowest free one): a random one, which Xvfb refuses at once when
+    # another server holds it, so the next is tried.
+    for attempt in $(seq 20); do
+        : >"$display_file"
+        Xvfb ":$((1000 + (RANDOM * 32768 + RANDOM) % 50000))" -displayfd 3 -screen 0 1024x768x24 \
+            -nolisten tcp -noreset 3>"$display_file" >"$E2E_ARTIFACTS/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        _e2e_track "$xvfb_pid" Xvfb
+        _e2e_xvfb_pid=$xvfb_pid
+        # shellcheck disable=SC2034 # for the caller
+        E2E_XVFB_PID=$xvfb_pid
+        if _e2e_wait_until "$timeout" "$xvfb_pid" "Xvfb start" _e2e_display_file_ready \
+            "$display_file" 2>/dev/null; then
+            break
+        fi
+        if _e2e_alive "$xvfb_pid" || ! grep -q "already running" "$E2E_ARTIFACTS/xvfb.log" ||
+            [ "$attempt" -eq 20 ]; then
+            _e2e_fail "Xvfb did not start"
+            _e2e_tail_log "$E2E_ARTIFACTS/xvfb.log"
+            return 1
+        fi
+    done
     DISPLAY=":$(cat "$display_file")"
     export DISPLAY
     if ! _e2e_wait_until "$timeout" "$xvfb_pid" "X server on $DISPLAY" xdpyinfo; then
