@@ -226,6 +226,14 @@ press tab-square Tab "$square\." "not selected radio button"
 press square-space space "selected"
 press shift-tab-sine shift+Tab "$sine\." "not selected radio button"
 press tab-square Tab "$square\." "selected radio button"
+# Return chooses as Space does, but Orca 43 speaks a radio button's change only after Space
+# (docs/accessibility.md): the choice is heard on the next arrival.
+press shift-tab-sine-again shift+Tab "$sine\." "not selected radio button"
+key Return
+press tab-square-after-return Tab "$square\." "not selected radio button"
+key Return
+press shift-tab-sine-after-return shift+Tab "$sine\." "not selected radio button"
+press tab-square-chosen Tab "$square\." "selected radio button"
 press tab-home Tab "$home push button\." "$home_description\."
 press tab-minimise Tab "$minimise push button\." "$minimise_description\."
 press tab-close Tab "$close push button\." "$close_description\."
