@@ -11,6 +11,7 @@
 #include "core/RuntimeError.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
+#include "sound/SampleConversion.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -34,7 +35,17 @@ static_assert(sizeof(SDL_AudioDeviceID) == sizeof(std::uint32_t));
 struct SdlPlayback::Callbacks {
     static void SDLCALL Fill(void* userdata, Uint8* stream, int length) {
         auto* self = static_cast<SdlPlayback*>(userdata);
-        self->mixer_.Fill(stream, static_cast<std::size_t>(length));
+        // The mixer's 8-bit samples, each converted exactly (SampleConversion): a server that
+        // starves SDL's stream fills in zero bytes, which in 16 bits is silence.
+        auto* to = reinterpret_cast<std::int16_t*>(stream);
+        std::size_t left = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+        while (left > 0) {
+            const std::size_t part = std::min(left, self->scratch_.size());
+            self->mixer_.Fill(self->scratch_.data(), part);
+            ToSigned16({self->scratch_.data(), part}, to);
+            to += part;
+            left -= part;
+        }
         // Once its back end has lost the device SDL still calls back, with the device stopped.
         if (SDL_GetAudioDeviceStatus(self->device_) == SDL_AUDIO_STOPPED) {
             self->ReportLost();
@@ -88,7 +99,7 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     }
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(kSampleRate);
-    wanted.format = AUDIO_U8;
+    wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = deviceFrames;
     wanted.callback = &Callbacks::Fill;

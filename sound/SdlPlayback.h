@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -22,9 +23,10 @@ class SdlPlayback : public Playback {
     // is refused.
     void InitializeAudio();
     static constexpr std::chrono::milliseconds kProbeBound{2000};
-    // SDL's default playback device, 8-bit unsigned mono 44100 Hz exactly as asked (SDL
-    // converts if the hardware differs), deviceFrames samples per callback. Plays silence
-    // from the moment it opens.
+    // SDL's default playback device, signed 16-bit mono 44100 Hz exactly as asked (SDL
+    // converts if the hardware differs), deviceFrames samples per callback; the mixer's 8-bit
+    // samples are converted exactly (SampleConversion), so SDL's disk driver records each as
+    // its 16-bit value. Plays silence from the moment it opens.
     void OpenDefaultDevice(std::uint16_t deviceFrames);
     bool IsOpen() const override { return device_ != 0 && !closing_; }
     // Raises once SDL has stopped the open device: its back end lost the sound server. SDL
@@ -58,8 +60,9 @@ class SdlPlayback : public Playback {
 
     bool audioInitialized_ = false;
     bool closing_ = false;
-    std::uint32_t device_ = 0;        // SDL's device id, 0: none
-    std::uint16_t deviceFrames_ = 0;  // samples per callback, as SDL granted them
+    std::uint32_t device_ = 0;                  // SDL's device id, 0: none
+    std::uint16_t deviceFrames_ = 0;            // samples per callback, as SDL granted them
+    std::array<std::uint8_t, 4096> scratch_{};  // the callback's 8-bit samples, in parts
 };
 
 }  // namespace tonvex
