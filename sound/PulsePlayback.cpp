@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "core/RuntimeError.h"
+#include "sound/OutputWatchdog.h"
+#include "sound/PulseServerProbe.h"
 #include "sound/QueueSchedule.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
@@ -60,6 +63,12 @@ struct PulsePlayback::Native {
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     pa_time_event* topUp = nullptr;
+    // A stream whose links went with PipeWire's session manager is never read again, while
+    // the server runs on: the watchdog tells that from a stopped server by a new connection's
+    // question (through pipewire-pulse it waits for the daemon; the open connection's timing
+    // answers do not).
+    OutputWatchdog watchdog;
+    std::int64_t readIndex = 0;  // lock held: the last read index the server gave, in samples
 };
 
 struct PulsePlayback::Callbacks {
@@ -151,6 +160,31 @@ void PulsePlayback::OpenStream() {
         Disconnect();
         throw;
     }
+    WatchOutput();
+}
+
+void PulsePlayback::WatchOutput() {
+    OutputWatchdog::Hooks hooks;
+    hooks.taken = [this] {
+        LoopLock lock(native_->loop);
+        const pa_timing_info* timing =
+            native_->stream != nullptr ? pa_stream_get_timing_info(native_->stream) : nullptr;
+        if (timing != nullptr && timing->read_index_corrupt == 0) {
+            native_->readIndex = timing->read_index / kBytesPerSample;
+        }
+        return native_->readIndex;
+    };
+    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
+        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
+    };
+    hooks.noOutput = [this] {
+        LoopLock lock(native_->loop);
+        NoteLost(
+            "the sound server plays nothing of the playback stream: nothing takes it to "
+            "an output (is the session manager running?)",
+            0);
+    };
+    native_->watchdog.Start(std::move(hooks));
 }
 
 bool PulsePlayback::ConnectStream() {
@@ -331,7 +365,7 @@ void PulsePlayback::NoteLost(const char* how, int error) {
     if (!streaming_ || closing_ || lost_.load(std::memory_order_relaxed)) {
         return;
     }
-    lostReason_ = std::string(how) + " (" + pa_strerror(error) + ")";
+    lostReason_ = error != 0 ? std::string(how) + " (" + pa_strerror(error) + ")" : how;
     lost_.store(true, std::memory_order_release);
     ReportLost();
 }
@@ -474,6 +508,7 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
     if (self.closing_ || self.native_->loop == nullptr) {
         return;
     }
+    self.native_->watchdog.Stop();
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
         // The end of the tone fades like any change, instead of breaking off with a click.
         self.LockForChange();
@@ -505,6 +540,8 @@ void PulsePlayback::Disconnect() {
     if (native_->loop == nullptr) {
         return;
     }
+    // Not under the loop's lock: the watchdog may be waiting for it.
+    native_->watchdog.Stop();
     {
         LoopLock lock(native_->loop);
         if (native_->topUp != nullptr) {
