@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "core/RuntimeError.h"
 #include "sound/PulseServerProbe.h"
@@ -46,6 +48,7 @@ struct SdlPlayback::Callbacks {
             to += part;
             left -= part;
         }
+        self->taken_.fetch_add(length, std::memory_order_relaxed);
         // Once its back end has lost the device SDL still calls back, with the device stopped.
         if (SDL_GetAudioDeviceStatus(self->device_) == SDL_AUDIO_STOPPED) {
             self->ReportLost();
@@ -113,9 +116,35 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     }
     deviceFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver != nullptr && std::string_view(driver) == "pulseaudio") {
+        WatchOutput();
+    }
+}
+
+void SdlPlayback::WatchOutput() {
+    // SDL's PulseAudio driver waits for the server to ask for more before each callback: a
+    // stream whose links went with PipeWire's session manager is never asked again, and SDL
+    // says nothing. A new connection's question tells a running server from a stopped one.
+    OutputWatchdog::Hooks hooks;
+    hooks.taken = [this] { return taken_.load(std::memory_order_relaxed); };
+    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
+        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
+    };
+    hooks.noOutput = [this] {
+        noOutput_.store(true, std::memory_order_release);
+        ReportLost();
+    };
+    watchdog_.Start(std::move(hooks));
 }
 
 void SdlPlayback::ThrowIfLost() const {
+    if (IsOpen() && noOutput_.load(std::memory_order_acquire)) {
+        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                           "the sound device was lost: the sound server plays nothing of SDL's "
+                           "stream: nothing takes it to an output (is the session manager "
+                           "running?)");
+    }
     if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
         return;
     }
@@ -139,6 +168,7 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
     if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
         return;
     }
+    playback->watchdog_.Stop();
     bool answers = true;
     if (playback->device_ != 0) {
         answers = playback->FadeOutBeforeClosing();

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 
+#include "sound/OutputWatchdog.h"
 #include "sound/Playback.h"
 
 // The SDL side of the sound device: the audio subsystem, the opened device and the mixer its
@@ -57,12 +59,18 @@ class SdlPlayback : public Playback {
     struct Callbacks;
     // False when the device stalled meanwhile.
     bool FadeOutBeforeClosing();
+    // Through SDL's PulseAudio driver: a stream the running server never asks for more is lost
+    // (OutputWatchdog).
+    void WatchOutput();
 
     bool audioInitialized_ = false;
     bool closing_ = false;
     std::uint32_t device_ = 0;                  // SDL's device id, 0: none
     std::uint16_t deviceFrames_ = 0;            // samples per callback, as SDL granted them
     std::array<std::uint8_t, 4096> scratch_{};  // the callback's 8-bit samples, in parts
+    std::atomic<std::int64_t> taken_{0};        // bytes the callback has filled
+    std::atomic<bool> noOutput_{false};
+    OutputWatchdog watchdog_;
 };
 
 }  // namespace tonvex
