@@ -27,13 +27,17 @@ void OutputWatchdog::Stop() {
 void OutputWatchdog::Run() {
     OutputWatch watch;
     watch.Start(OutputWatch::Clock::now());
+    bool remedied = false;
+    std::int64_t takenAtRemedy = 0;
     std::unique_lock<std::mutex> lock(mutex_);
     while (!wake_.wait_for(lock, kPeriod, [this] { return stopping_; })) {
         lock.unlock();
         const auto now = OutputWatch::Clock::now();
-        if (watch.Observe(hooks_.taken(), now) && hooks_.resumed) {
+        const std::int64_t taken = hooks_.taken();
+        if (watch.Observe(taken, now) && hooks_.resumed) {
             hooks_.resumed();
         }
+        remedied = remedied && taken == takenAtRemedy;
         if (watch.Quiet(now)) {
             const bool answered = hooks_.serverAnswers(OutputWatch::kPromptAnswer);
             const auto then = OutputWatch::Clock::now();
@@ -44,9 +48,17 @@ void OutputWatchdog::Run() {
             if (!answered) {
                 watch.Unanswered();
             } else if (watch.Answered(now, then)) {
-                hooks_.noOutput();
-                lock.lock();
-                break;
+                if (hooks_.remedy && !remedied) {
+                    hooks_.remedy();
+                    remedied = true;
+                    takenAtRemedy = hooks_.taken();
+                    watch = OutputWatch{};
+                    watch.Start(OutputWatch::Clock::now());
+                } else {
+                    hooks_.noOutput();
+                    lock.lock();
+                    break;
+                }
             }
         }
         lock.lock();

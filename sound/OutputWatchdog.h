@@ -13,7 +13,9 @@
 // A thread of its own that looks every kPeriod at how much of a stream the server has taken, and
 // judges it with an OutputWatch: after kNoOutputLimit of nothing it asks the server a question
 // (bounded by OutputWatch::kPromptAnswer) until either the output moves again or two prompt
-// answers say the server runs and plays none of it; then it calls noOutput, once. A stalled
+// answers say the server runs and plays none of it; then it calls noOutput, once. A back end
+// with a remedy (`remedy`, may be empty: a new stream) is given it first, and the watch starts
+// again; only no output after the remedy, with nothing taken between, calls noOutput. A stalled
 // server that goes on is told to `resumed` (may be empty) when its output moves after the gap.
 // The three functions run on this thread; they may take the back end's lock for a moment and
 // block for at most the bound they are given, never on the back end's own thread. Start and
@@ -29,6 +31,7 @@ class OutputWatchdog {
         // True when the server answered within the bound.
         std::function<bool(std::chrono::milliseconds)> serverAnswers;
         std::function<void()> noOutput;
+        std::function<void()> remedy;
         std::function<void()> resumed;
     };
 

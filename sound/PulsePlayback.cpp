@@ -177,6 +177,14 @@ void PulsePlayback::WatchOutput() {
     hooks.serverAnswers = [](std::chrono::milliseconds bound) {
         return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
     };
+    // A stream that stays unread after a stall (not ready again, or never read) is opened
+    // once more before the loss is reported.
+    hooks.remedy = [this] {
+        LoopLock lock(native_->loop);
+        if (!closing_ && native_->stream != nullptr) {
+            ReopenStream();
+        }
+    };
     hooks.noOutput = [this] {
         LoopLock lock(native_->loop);
         NoteLost(
