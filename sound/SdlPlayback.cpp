@@ -5,6 +5,9 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -100,17 +103,8 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     if (device_ != 0) {
         return;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(kSampleRate);
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = deviceFrames;
-    wanted.callback = &Callbacks::Fill;
-    wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
-    // sees exactly this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = OpenDevice(deviceFrames, this, &obtained);
     if (device_ == 0) {
         ThrowSdlFailure("opening the default playback device failed");
     }
@@ -122,6 +116,72 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     }
 }
 
+std::uint32_t SdlPlayback::OpenDevice(std::uint16_t deviceFrames, SdlPlayback* self,
+                                      SDL_AudioSpec* obtained) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(kSampleRate);
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = deviceFrames;
+    wanted.callback = &Callbacks::Fill;
+    wanted.userdata = self;
+    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
+    // sees exactly this format.
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, obtained, 0);
+}
+
+void SdlPlayback::ReopenDevice() {
+    // SDL's open waits for the server to start the stream, which a server that plays nothing
+    // may never do: it runs on a thread of its own and is waited for kReopenBound at most. A
+    // device that opens later is closed at once; it never played (SDL opens devices paused).
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool done = false;
+        bool abandoned = false;
+        SDL_AudioDeviceID device = 0;
+    };
+    auto pending = std::make_shared<Pending>();
+    std::thread([pending, frames = deviceFrames_, self = this] {
+        SDL_AudioSpec obtained{};
+        const SDL_AudioDeviceID device = OpenDevice(frames, self, &obtained);
+        const std::lock_guard<std::mutex> guard(pending->mutex);
+        if (pending->abandoned) {
+            if (device != 0) {
+                SDL_CloseAudioDevice(device);
+            }
+            return;
+        }
+        pending->device = device;
+        pending->done = true;
+        pending->opened.notify_all();
+    }).detach();
+    SDL_AudioDeviceID fresh = 0;
+    {
+        std::unique_lock<std::mutex> lock(pending->mutex);
+        if (!pending->opened.wait_for(lock, kReopenBound, [&] { return pending->done; })) {
+            pending->abandoned = true;
+            return;  // the old one stays; its loss is reported next
+        }
+        fresh = pending->device;
+    }
+    if (fresh == 0) {
+        return;
+    }
+    SDL_AudioDeviceID old = 0;
+    {
+        const std::lock_guard<std::mutex> guard(deviceMutex_);
+        old = device_;
+        // Paused, the old device never calls back again (SDL fills a paused device's silence
+        // itself), so the two never fill from the mixer at once.
+        SDL_PauseAudioDevice(old, 1);
+        device_ = fresh;
+        SDL_PauseAudioDevice(fresh, 0);
+    }
+    // SDL's close waits for the old device's thread, which may wait for the server for ever.
+    RunWithin([old] { SDL_CloseAudioDevice(old); }, std::chrono::milliseconds(0));
+}
+
 void SdlPlayback::WatchOutput() {
     // SDL's PulseAudio driver waits for the server to ask for more before each callback: a
     // stream whose links went with PipeWire's session manager is never asked again, and SDL
@@ -131,6 +191,9 @@ void SdlPlayback::WatchOutput() {
     hooks.serverAnswers = [](std::chrono::milliseconds bound) {
         return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
     };
+    // A stream the server never asks for more after a long stall of the daemon (seen after
+    // 31 s): a new device plays again.
+    hooks.remedy = [this] { ReopenDevice(); };
     hooks.noOutput = [this] {
         noOutput_.store(true, std::memory_order_release);
         ReportLost();
@@ -156,11 +219,13 @@ void SdlPlayback::ThrowIfLost() const {
 }
 
 void SdlPlayback::LockForChange() {
+    deviceMutex_.lock();
     SDL_LockAudioDevice(device_);
 }
 
 void SdlPlayback::UnlockAfterChange() {
     SDL_UnlockAudioDevice(device_);
+    deviceMutex_.unlock();
 }
 
 void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
