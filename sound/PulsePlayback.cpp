@@ -164,6 +164,12 @@ void PulsePlayback::OpenStream() {
 }
 
 void PulsePlayback::WatchOutput() {
+    // Only PipeWire links streams through a session manager that can go away. On PulseAudio a
+    // sink that takes nothing was suspended on purpose (pactl suspend-sink) and plays again
+    // when resumed: the tone waits for it, as before.
+    if (ServerName().find("PipeWire") == std::string::npos) {
+        return;
+    }
     OutputWatchdog::Hooks hooks;
     hooks.taken = [this] {
         LoopLock lock(native_->loop);

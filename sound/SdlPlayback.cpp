@@ -111,7 +111,10 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     deviceFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
     const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver != nullptr && std::string_view(driver) == "pulseaudio") {
+    // Only PipeWire links streams through a session manager that can go away; on PulseAudio a
+    // sink that takes nothing was suspended on purpose and plays again when resumed.
+    if (driver != nullptr && std::string_view(driver) == "pulseaudio" &&
+        ProbePulseServerIsPipeWire(kProbeBound)) {
         WatchOutput();
     }
 }
