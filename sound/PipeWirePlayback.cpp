@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "core/RuntimeError.h"
+#include "sound/OutputWatchdog.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
 #include "sound/SoundFormat.h"
@@ -41,10 +43,16 @@ struct PipeWirePlayback::Native {
     spa_hook streamListener{};
     bool coreFailed = false;  // lock held
     std::string coreError;
+    // A stream whose links went with the session manager is never pulled again, while the
+    // daemon runs on: the watchdog tells that from a stopped daemon by a round trip (sync).
+    OutputWatchdog watchdog;
+    int syncAsked = -1;  // lock held: the seq of the round trip on its way, and its answer
+    bool syncDone = false;
 };
 
 struct PipeWirePlayback::Callbacks {
     static void OnCoreError(void* self, std::uint32_t id, int seq, int res, const char* message);
+    static void OnCoreDone(void* self, std::uint32_t id, int seq);
     static void OnStreamState(void* self, pw_stream_state old, pw_stream_state state,
                               const char* error);
     static void OnProcess(void* self);
@@ -52,10 +60,12 @@ struct PipeWirePlayback::Callbacks {
 
 namespace {
 
-pw_core_events CoreEvents(void (*error)(void*, std::uint32_t, int, int, const char*)) {
+pw_core_events CoreEvents(void (*error)(void*, std::uint32_t, int, int, const char*),
+                          void (*done)(void*, std::uint32_t, int)) {
     pw_core_events events{};
     events.version = PW_VERSION_CORE_EVENTS;
     events.error = error;
+    events.done = done;
     return events;
 }
 
@@ -107,7 +117,8 @@ void PipeWirePlayback::Connect() {
         if (native_->core == nullptr) {
             ThrowFailure(std::string(what) + ": " + std::strerror(errno));
         }
-        static const pw_core_events events = CoreEvents(&Callbacks::OnCoreError);
+        static const pw_core_events events =
+            CoreEvents(&Callbacks::OnCoreError, &Callbacks::OnCoreDone);
         // The function, not pw_core_add_listener: that macro is a GNU statement expression.
         pw_proxy_add_object_listener(reinterpret_cast<pw_proxy*>(native_->core),
                                      &native_->coreListener, &events, this);
@@ -183,6 +194,40 @@ void PipeWirePlayback::OpenStream() {
         Disconnect();
         throw;
     }
+    WatchOutput();
+}
+
+void PipeWirePlayback::WatchOutput() {
+    OutputWatchdog::Hooks hooks;
+    hooks.taken = [this] {
+        const std::lock_guard<std::mutex> guard(mixerLock_);
+        return filled_;
+    };
+    hooks.serverAnswers = [this](std::chrono::milliseconds bound) {
+        LoopLock lock(native_->loop);
+        native_->syncDone = false;
+        native_->syncAsked = pw_proxy_sync(reinterpret_cast<pw_proxy*>(native_->core), 0);
+        timespec until{};
+        if (native_->syncAsked < 0 ||
+            pw_thread_loop_get_time(
+                native_->loop, &until,
+                std::chrono::duration_cast<std::chrono::nanoseconds>(bound).count()) < 0) {
+            return false;
+        }
+        while (!native_->syncDone && !native_->coreFailed) {
+            if (pw_thread_loop_timed_wait_full(native_->loop, &until) != 0) {
+                break;
+            }
+        }
+        return native_->syncDone;
+    };
+    hooks.noOutput = [this] {
+        LoopLock lock(native_->loop);
+        NoteLost(
+            "the sound server plays nothing of the playback stream: nothing links it to "
+            "an output (is the session manager running?)");
+    };
+    native_->watchdog.Start(std::move(hooks));
 }
 
 void PipeWirePlayback::Callbacks::OnCoreError(void* self, std::uint32_t id, int /*seq*/, int res,
@@ -196,6 +241,14 @@ void PipeWirePlayback::Callbacks::OnCoreError(void* self, std::uint32_t id, int 
                            playback->native_->coreError + ")");
     }
     pw_thread_loop_signal(playback->native_->loop, false);
+}
+
+void PipeWirePlayback::Callbacks::OnCoreDone(void* self, std::uint32_t id, int seq) {
+    auto* playback = static_cast<PipeWirePlayback*>(self);
+    if (id == PW_ID_CORE && seq == playback->native_->syncAsked) {
+        playback->native_->syncDone = true;
+        pw_thread_loop_signal(playback->native_->loop, false);
+    }
 }
 
 void PipeWirePlayback::Callbacks::OnStreamState(void* self, pw_stream_state /*old*/,
@@ -271,6 +324,7 @@ void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& play
     if (self.closing_ || self.native_->loop == nullptr) {
         return;
     }
+    self.native_->watchdog.Stop();
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
         // The end of the tone fades like any change, instead of breaking off with a click: it is
         // played once the graph has pulled the fade and two quanta beyond it.
@@ -306,6 +360,8 @@ void PipeWirePlayback::Disconnect() {
     if (native_->loop == nullptr) {
         return;
     }
+    // Not under the loop's lock: the watchdog may be waiting for it.
+    native_->watchdog.Stop();
     {
         LoopLock lock(native_->loop);
         if (native_->stream != nullptr) {

@@ -68,6 +68,9 @@ class PipeWirePlayback : public Playback {
     void NoteLost(const std::string& how);
     // PipeWire's thread: fills one buffer from the mixer.
     void Process();
+    // After OpenStream: a stream the graph stops pulling while the daemon answers is lost
+    // (OutputWatchdog).
+    void WatchOutput();
     void Disconnect();
 
     std::unique_ptr<Native> native_;

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "core/RuntimeError.h"
+#include "sound/OutputWatchdog.h"
+#include "sound/PulseServerProbe.h"
 #include "sound/QueueSchedule.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
@@ -60,6 +63,12 @@ struct PulsePlayback::Native {
     pa_context* context = nullptr;
     pa_stream* stream = nullptr;
     pa_time_event* topUp = nullptr;
+    // A stream whose links went with PipeWire's session manager is never read again, while
+    // the server runs on: the watchdog tells that from a stopped server by a new connection's
+    // question (through pipewire-pulse it waits for the daemon; the open connection's timing
+    // answers do not).
+    OutputWatchdog watchdog;
+    std::int64_t readIndex = 0;  // lock held: the last read index the server gave, in samples
 };
 
 struct PulsePlayback::Callbacks {
@@ -152,6 +161,45 @@ void PulsePlayback::OpenStream() {
         Disconnect();
         throw;
     }
+    WatchOutput();
+}
+
+void PulsePlayback::WatchOutput() {
+    // Only PipeWire links streams through a session manager that can go away. On PulseAudio a
+    // sink that takes nothing was suspended on purpose (pactl suspend-sink) and plays again
+    // when resumed: the tone waits for it, as before.
+    if (ServerName().find("PipeWire") == std::string::npos) {
+        return;
+    }
+    OutputWatchdog::Hooks hooks;
+    hooks.taken = [this] {
+        LoopLock lock(native_->loop);
+        const pa_timing_info* timing =
+            native_->stream != nullptr ? pa_stream_get_timing_info(native_->stream) : nullptr;
+        if (timing != nullptr && timing->read_index_corrupt == 0) {
+            native_->readIndex = timing->read_index / kBytesPerSample;
+        }
+        return native_->readIndex;
+    };
+    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
+        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
+    };
+    // A stream that stays unread after a stall (not ready again, or never read) is opened
+    // once more before the loss is reported.
+    hooks.remedy = [this] {
+        LoopLock lock(native_->loop);
+        if (!closing_ && native_->stream != nullptr) {
+            ReopenStream();
+        }
+    };
+    hooks.noOutput = [this] {
+        LoopLock lock(native_->loop);
+        NoteLost(
+            "the sound server plays nothing of the playback stream: nothing takes it to "
+            "an output (is the session manager running?)",
+            0);
+    };
+    native_->watchdog.Start(std::move(hooks));
 }
 
 bool PulsePlayback::ConnectStream() {
@@ -348,7 +396,7 @@ void PulsePlayback::NoteLost(const char* how, int error) {
     if (!streaming_ || closing_ || lost_.load(std::memory_order_relaxed)) {
         return;
     }
-    lostReason_ = std::string(how) + " (" + pa_strerror(error) + ")";
+    lostReason_ = error != 0 ? std::string(how) + " (" + pa_strerror(error) + ")" : how;
     lost_.store(true, std::memory_order_release);
     ReportLost();
 }
@@ -512,6 +560,7 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
     if (self.closing_ || self.native_->loop == nullptr) {
         return;
     }
+    self.native_->watchdog.Stop();
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
         // The end of the tone fades like any change, instead of breaking off with a click.
         self.LockForChange();
@@ -543,6 +592,8 @@ void PulsePlayback::Disconnect() {
     if (native_->loop == nullptr) {
         return;
     }
+    // Not under the loop's lock: the watchdog may be waiting for it.
+    native_->watchdog.Stop();
     {
         LoopLock lock(native_->loop);
         if (native_->topUp != nullptr) {

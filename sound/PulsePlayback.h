@@ -103,6 +103,8 @@ class PulsePlayback : public Playback {
     // the lead learns from.
     void EndTrip(int success);
     void Disconnect();
+    // After OpenStream: a stream the server runs on but never reads is lost (OutputWatchdog).
+    void WatchOutput();
 
     // The ring position of an absolute sample position.
     static std::size_t RingIndex(std::int64_t at) {

@@ -14,6 +14,7 @@ namespace {
 struct Answer {
     bool received = false;
     PulseServerSinks sinks = PulseServerSinks::NoAnswer;
+    std::string serverName;
 };
 
 void OnServerInfo(pa_context* /*context*/, const pa_server_info* info, void* answer) {
@@ -22,7 +23,12 @@ void OnServerInfo(pa_context* /*context*/, const pa_server_info* info, void* ans
     const bool named =
         info != nullptr && info->default_sink_name != nullptr && *info->default_sink_name != '\0';
     a.sinks = named ? PulseServerSinks::Some : PulseServerSinks::None;
+    if (info != nullptr && info->server_name != nullptr) {
+        a.serverName = info->server_name;
+    }
 }
+
+Answer AskServer(std::chrono::milliseconds bound);
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -34,12 +40,22 @@ bool SameName(std::string_view a, std::string_view b) {
 }  // namespace
 
 PulseServerSinks ProbePulseServerSinks(std::chrono::milliseconds bound) {
+    return AskServer(bound).sinks;
+}
+
+bool ProbePulseServerIsPipeWire(std::chrono::milliseconds bound) {
+    return AskServer(bound).serverName.find("PipeWire") != std::string::npos;
+}
+
+namespace {
+
+Answer AskServer(std::chrono::milliseconds bound) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + bound;
     Answer answer;
     pa_mainloop* loop = pa_mainloop_new();
     if (loop == nullptr) {
-        return answer.sinks;
+        return answer;
     }
     pa_context* context = pa_context_new(pa_mainloop_get_api(loop), "Tonvex");
     if (context != nullptr &&
@@ -76,8 +92,10 @@ PulseServerSinks ProbePulseServerSinks(std::chrono::milliseconds bound) {
         pa_context_unref(context);
     }
     pa_mainloop_free(loop);
-    return answer.sinks;
+    return answer;
 }
+
+}  // namespace
 
 bool SdlMayUsePulseAudio(const char* sdlAudioDriver) {
     if (sdlAudioDriver == nullptr || *sdlAudioDriver == '\0') {

@@ -17,6 +17,8 @@ enum class PulseServerSinks {
 // Connects to the default server (PULSE_SERVER and the user's client.conf say which), without
 // starting one, and asks for its default sink, waiting at most `bound` in all.
 PulseServerSinks ProbePulseServerSinks(std::chrono::milliseconds bound);
+// Whether that server says it is PipeWire's (false also without an answer within `bound`).
+bool ProbePulseServerIsPipeWire(std::chrono::milliseconds bound);
 
 // Whether SDL may choose its PulseAudio driver, given SDL_AUDIODRIVER (nullptr when unset): it
 // does when the variable is unset or its comma-separated list names that driver.

@@ -5,12 +5,18 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "core/RuntimeError.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
+#include "sound/SampleConversion.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -34,7 +40,18 @@ static_assert(sizeof(SDL_AudioDeviceID) == sizeof(std::uint32_t));
 struct SdlPlayback::Callbacks {
     static void SDLCALL Fill(void* userdata, Uint8* stream, int length) {
         auto* self = static_cast<SdlPlayback*>(userdata);
-        self->mixer_.Fill(stream, static_cast<std::size_t>(length));
+        // The mixer's 8-bit samples, each converted exactly (SampleConversion): a server that
+        // starves SDL's stream fills in zero bytes, which in 16 bits is silence.
+        auto* to = reinterpret_cast<std::int16_t*>(stream);
+        std::size_t left = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+        while (left > 0) {
+            const std::size_t part = std::min(left, self->scratch_.size());
+            self->mixer_.Fill(self->scratch_.data(), part);
+            ToSigned16({self->scratch_.data(), part}, to);
+            to += part;
+            left -= part;
+        }
+        self->taken_.fetch_add(length, std::memory_order_relaxed);
         // Once its back end has lost the device SDL still calls back, with the device stopped.
         if (SDL_GetAudioDeviceStatus(self->device_) == SDL_AUDIO_STOPPED) {
             self->ReportLost();
@@ -86,25 +103,114 @@ void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
     if (device_ != 0) {
         return;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = static_cast<int>(kSampleRate);
-    wanted.format = AUDIO_U8;
-    wanted.channels = 1;
-    wanted.samples = deviceFrames;
-    wanted.callback = &Callbacks::Fill;
-    wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
-    // sees exactly this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device_ = OpenDevice(deviceFrames, this, &obtained);
     if (device_ == 0) {
         ThrowSdlFailure("opening the default playback device failed");
     }
     deviceFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    // Only PipeWire links streams through a session manager that can go away; on PulseAudio a
+    // sink that takes nothing was suspended on purpose and plays again when resumed.
+    if (driver != nullptr && std::string_view(driver) == "pulseaudio" &&
+        ProbePulseServerIsPipeWire(kProbeBound)) {
+        WatchOutput();
+    }
+}
+
+std::uint32_t SdlPlayback::OpenDevice(std::uint16_t deviceFrames, SdlPlayback* self,
+                                      SDL_AudioSpec* obtained) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(kSampleRate);
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = deviceFrames;
+    wanted.callback = &Callbacks::Fill;
+    wanted.userdata = self;
+    // No allowed changes: SDL converts to whatever the hardware takes, so the callback always
+    // sees exactly this format.
+    return SDL_OpenAudioDevice(nullptr, 0, &wanted, obtained, 0);
+}
+
+void SdlPlayback::ReopenDevice() {
+    // SDL's open waits for the server to start the stream, which a server that plays nothing
+    // may never do: it runs on a thread of its own and is waited for kReopenBound at most. A
+    // device that opens later is closed at once; it never played (SDL opens devices paused).
+    struct Pending {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool done = false;
+        bool abandoned = false;
+        SDL_AudioDeviceID device = 0;
+    };
+    auto pending = std::make_shared<Pending>();
+    std::thread([pending, frames = deviceFrames_, self = this] {
+        SDL_AudioSpec obtained{};
+        const SDL_AudioDeviceID device = OpenDevice(frames, self, &obtained);
+        const std::lock_guard<std::mutex> guard(pending->mutex);
+        if (pending->abandoned) {
+            if (device != 0) {
+                SDL_CloseAudioDevice(device);
+            }
+            return;
+        }
+        pending->device = device;
+        pending->done = true;
+        pending->opened.notify_all();
+    }).detach();
+    SDL_AudioDeviceID fresh = 0;
+    {
+        std::unique_lock<std::mutex> lock(pending->mutex);
+        if (!pending->opened.wait_for(lock, kReopenBound, [&] { return pending->done; })) {
+            pending->abandoned = true;
+            return;  // the old one stays; its loss is reported next
+        }
+        fresh = pending->device;
+    }
+    if (fresh == 0) {
+        return;
+    }
+    SDL_AudioDeviceID old = 0;
+    {
+        const std::lock_guard<std::mutex> guard(deviceMutex_);
+        old = device_;
+        // Paused, the old device never calls back again (SDL fills a paused device's silence
+        // itself), so the two never fill from the mixer at once.
+        SDL_PauseAudioDevice(old, 1);
+        device_ = fresh;
+        SDL_PauseAudioDevice(fresh, 0);
+    }
+    // SDL's close waits for the old device's thread, which may wait for the server for ever.
+    RunWithin([old] { SDL_CloseAudioDevice(old); }, std::chrono::milliseconds(0));
+}
+
+void SdlPlayback::WatchOutput() {
+    // SDL's PulseAudio driver waits for the server to ask for more before each callback: a
+    // stream whose links went with PipeWire's session manager is never asked again, and SDL
+    // says nothing. A new connection's question tells a running server from a stopped one.
+    OutputWatchdog::Hooks hooks;
+    hooks.taken = [this] { return taken_.load(std::memory_order_relaxed); };
+    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
+        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
+    };
+    // A stream the server never asks for more after a long stall of the daemon (seen after
+    // 31 s): a new device plays again.
+    hooks.remedy = [this] { ReopenDevice(); };
+    hooks.noOutput = [this] {
+        noOutput_.store(true, std::memory_order_release);
+        ReportLost();
+    };
+    watchdog_.Start(std::move(hooks));
 }
 
 void SdlPlayback::ThrowIfLost() const {
+    if (IsOpen() && noOutput_.load(std::memory_order_acquire)) {
+        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
+                           "the sound device was lost: the sound server plays nothing of SDL's "
+                           "stream: nothing takes it to an output (is the session manager "
+                           "running?)");
+    }
     if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
         return;
     }
@@ -116,11 +222,13 @@ void SdlPlayback::ThrowIfLost() const {
 }
 
 void SdlPlayback::LockForChange() {
+    deviceMutex_.lock();
     SDL_LockAudioDevice(device_);
 }
 
 void SdlPlayback::UnlockAfterChange() {
     SDL_UnlockAudioDevice(device_);
+    deviceMutex_.unlock();
 }
 
 void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
@@ -128,6 +236,7 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
     if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
         return;
     }
+    playback->watchdog_.Stop();
     bool answers = true;
     if (playback->device_ != 0) {
         answers = playback->FadeOutBeforeClosing();

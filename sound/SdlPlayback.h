@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
+#include "sound/OutputWatchdog.h"
 #include "sound/Playback.h"
 
 // The SDL side of the sound device: the audio subsystem, the opened device and the mixer its
 // callback reads. Shared (std::shared_ptr) by the device and its buffers, and by the thread
 // that closes it, so a close that never returns cannot leave the callback on freed memory.
 // GUI thread for every member except Callback (SDL's audio thread).
+struct SDL_AudioSpec;
+
 namespace tonvex {
 
 class SdlPlayback : public Playback {
@@ -22,9 +28,10 @@ class SdlPlayback : public Playback {
     // is refused.
     void InitializeAudio();
     static constexpr std::chrono::milliseconds kProbeBound{2000};
-    // SDL's default playback device, 8-bit unsigned mono 44100 Hz exactly as asked (SDL
-    // converts if the hardware differs), deviceFrames samples per callback. Plays silence
-    // from the moment it opens.
+    // SDL's default playback device, signed 16-bit mono 44100 Hz exactly as asked (SDL
+    // converts if the hardware differs), deviceFrames samples per callback; the mixer's 8-bit
+    // samples are converted exactly (SampleConversion), so SDL's disk driver records each as
+    // its 16-bit value. Plays silence from the moment it opens.
     void OpenDefaultDevice(std::uint16_t deviceFrames);
     bool IsOpen() const override { return device_ != 0 && !closing_; }
     // Raises once SDL has stopped the open device: its back end lost the sound server. SDL
@@ -55,11 +62,29 @@ class SdlPlayback : public Playback {
     struct Callbacks;
     // False when the device stalled meanwhile.
     bool FadeOutBeforeClosing();
+    // Through SDL's PulseAudio driver: a stream the running server never asks for more is
+    // given a new device once, then lost (OutputWatchdog).
+    void WatchOutput();
+    // SDL's device id, 0 if SDL refused, paused; its callback fills from self's mixer. Any
+    // thread, SDL's audio subsystem started.
+    static std::uint32_t OpenDevice(std::uint16_t deviceFrames, SdlPlayback* self,
+                                    SDL_AudioSpec* obtained);
+    // The watchdog's thread: a new device in place of the open one, which is closed without
+    // being waited for; none if SDL does not open one within kReopenBound.
+    void ReopenDevice();
+    static constexpr std::chrono::milliseconds kReopenBound{2000};
 
     bool audioInitialized_ = false;
     bool closing_ = false;
-    std::uint32_t device_ = 0;        // SDL's device id, 0: none
-    std::uint16_t deviceFrames_ = 0;  // samples per callback, as SDL granted them
+    // SDL's device id, 0: none. Replaced only by ReopenDevice, under deviceMutex_, which every
+    // change holds too (LockForChange).
+    std::atomic<std::uint32_t> device_{0};
+    std::mutex deviceMutex_;
+    std::uint16_t deviceFrames_ = 0;            // samples per callback, as SDL granted them
+    std::array<std::uint8_t, 4096> scratch_{};  // the callback's 8-bit samples, in parts
+    std::atomic<std::int64_t> taken_{0};        // bytes the callback has filled
+    std::atomic<bool> noOutput_{false};
+    OutputWatchdog watchdog_;
 };
 
 }  // namespace tonvex

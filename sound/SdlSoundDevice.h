@@ -8,8 +8,8 @@
 #include "sound/LoopSoundDevice.h"
 
 // The sound device on SDL2 audio: SDL's default playback device (SDL_AUDIODRIVER chooses the
-// back end), 8-bit unsigned mono 44100 Hz, one buffer sounding at a time: the one that was
-// played last. GUI thread only.
+// back end), the tone's 8-bit samples sent as signed 16-bit ones, mono 44100 Hz, one buffer
+// sounding at a time: the one that was played last. GUI thread only.
 namespace tonvex {
 
 class SdlPlayback;

@@ -6,7 +6,8 @@
 #   - the player itself stopped (SIGSTOP) for a second: the server starves its stream, and what
 #     it plays meanwhile is silence, never the full-scale thump of an 8-bit zero fill;
 #   - the server stopped for each of E2E_STALLS seconds (default "2 5"), then continued: the tone
-#     is heard again, and goes on steadily (the time it took is printed).
+#     is heard again, and goes on steadily (the time it took is printed);
+#   - the end after SIGINT: status 0, and no sample below the tone's own lowest follows the fade.
 # Every check reads the recording; the stall's length is the stimulus, not a wait. After a stall
 # a null sink renders what it missed at once, so the recording's own time says little about how
 # soon the tone came back: the recording is stamped as it arrives (tonvex-stamped-recorder), and
@@ -124,8 +125,21 @@ for stall in ${E2E_STALLS:-2 5}; do
     tone_back "after-server-stall-$stall" "$(recording_position "$recording")" $((stall + 3))
 done
 
+# The end: the stream fades out and goes, and nothing below the tone's own lowest sample follows
+# (an 8-bit stream that the server fills with zero bytes as it goes ends with full-scale DC).
+at=$(recording_position "$recording")
+"$analyze" "$recording" --from "$(seconds_at "$at" -1)" --to "$(seconds_at "$at")" \
+    >"$E2E_ARTIFACTS/before-end.txt"
+lowest=$(value_of minimum <"$E2E_ARTIFACTS/before-end.txt")
 kill -INT "$pid"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "status $status after SIGINT, not 0 (render.log)"
+ended=$(recording_position "$recording")
+wait_for_samples "$recording" $((ended + rate / 2)) 60
+"$analyze" "$recording" --from "$(seconds_at "$at")" --to "$(seconds_at "$ended" 0.5)" \
+    >"$E2E_ARTIFACTS/end.txt"
+end_low=$(value_of minimum <"$E2E_ARTIFACTS/end.txt")
+step "the end: lowest sample $end_low (the tone's own: $lowest)"
+[ "$end_low" -ge $((lowest - 4)) ] || fail "the stream ended below the tone's own level (end.txt)"
 step "PASS"

@@ -15,12 +15,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/DiskRecording.h"
 #include "tests/support/RecordingScan.h"
 #include "tone/FrequencyMapping.h"
 #include "tone/SynthesizeWave.h"
@@ -73,16 +72,14 @@ class RenderPlay : public ::testing::Test {
         EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
 
-    std::uintmax_t FileSize() const {
+    // Samples on disk: two bytes each.
+    std::uintmax_t FileSamples() const {
         std::error_code error;
         const auto size = fs::file_size(file_, error);
-        return error ? 0 : size;
+        return error ? 0 : size / 2;
     }
 
-    std::vector<std::uint8_t> Recording() const {
-        std::ifstream in(file_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::vector<std::uint8_t> Recording() const { return ReadDiskSamples(file_.string()); }
 
     fs::path file_;
 };
@@ -122,7 +119,7 @@ TEST_F(RenderPlay, ASignalEndsItWithAFadeOut) {
         QProcess tool;
         Start(tool, {"--frequency", "440", "--amplitude", "100"});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (FileSize() < 64 * block.size()) {
+        while (FileSamples() < 64 * block.size()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device stalled";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

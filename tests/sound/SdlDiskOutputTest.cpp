@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "core/RuntimeError.h"
 #include "sound/DefaultSoundDevice.h"
 #include "sound/SdlSoundDevice.h"
+#include "tests/support/DiskRecording.h"
 #include "tests/support/RecordingScan.h"
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
@@ -26,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Device bytes that may be consumed but not yet in the file: stdio's buffer plus one callback.
+// Samples that may be consumed but not yet in the file: stdio's buffer plus one callback.
 constexpr std::uintmax_t kFileLag = 8192 + 4096;
 
 class SdlDiskOutput : public ::testing::Test {
@@ -43,26 +42,24 @@ class SdlDiskOutput : public ::testing::Test {
     }
     void TearDown() override { fs::remove(file_); }
 
-    std::uintmax_t FileSize() const {
+    // Samples on disk: two bytes each.
+    std::uintmax_t FileSamples() const {
         std::error_code error;
         const auto size = fs::file_size(file_, error);
-        return error ? 0 : size;
+        return error ? 0 : size / 2;
     }
 
-    // Waits (generously) until the device has certainly consumed `bytes` more than now.
-    void AwaitConsumed(std::uintmax_t bytes) const {
-        const std::uintmax_t target = FileSize() + kFileLag + bytes;
+    // Waits (generously) until the device has certainly consumed `samples` more than now.
+    void AwaitConsumed(std::uintmax_t samples) const {
+        const std::uintmax_t target = FileSamples() + kFileLag + samples;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (FileSize() < target) {
+        while (FileSamples() < target) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device stalled";
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
-    std::vector<std::uint8_t> Recording() const {
-        std::ifstream in(file_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::vector<std::uint8_t> Recording() const { return ReadDiskSamples(file_.string()); }
 
     fs::path file_;
 };

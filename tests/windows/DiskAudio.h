@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DiskRecording.h"
+
 namespace tonvex {
 
 // Points SDL's disk driver at a file of this test's own (set before the device opens) and reads
@@ -23,9 +25,13 @@ class DiskAudio {
         qputenv("SDL_DISKAUDIOFILE", path_.toUtf8());
     }
 
+    // The 8-bit samples the device consumed (DiskRecording: two bytes each on disk).
     QByteArray Bytes() const {
         QFile file(path_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QByteArray raw = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const auto samples = DiskSamples({raw.begin(), raw.end()});
+        return {reinterpret_cast<const char*>(samples.data()),
+                static_cast<qsizetype>(samples.size())};
     }
 
     // Waits until the device has played the whole block at least once, looped.
