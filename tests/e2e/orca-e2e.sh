@@ -35,6 +35,19 @@ export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
 rm -f "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.log
 
+# Orca runs once per user: a second one refuses to start, and --replace would end the first. So a
+# run of this test from another ctest or build tree waits here until ours has ended. flock holds
+# the lock itself (-o: the processes it starts keep no copy) until this script's shell is gone.
+orca_lock_taken="$E2E_ARTIFACTS/orca-lock-taken"
+rm -f "$orca_lock_taken"
+flock -o -w 480 "/tmp/tonvex-orca-$(id -u).lock" \
+    sh -c ': >"$1"; exec tail --pid="$2" -f /dev/null' sh "$orca_lock_taken" "$$" &
+orca_lock_pid=$!
+until [ -e "$orca_lock_taken" ]; do
+    kill -0 "$orca_lock_pid" 2>/dev/null || fail "another screen-reader run held Orca for 8 minutes"
+    sleep 0.2
+done
+
 debug_log="$E2E_ARTIFACTS/orca-debug.log"
 # What Orca has spoken so far, one utterance a line.
 spoken() {
