@@ -56,6 +56,15 @@ pa_usec_t InMilliseconds(std::int64_t ms) {
     return pa_rtclock_now() + static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC;
 }
 
+// A refusal in our own words where the library's would mislead: a stream on a server without any
+// sink fails with "No such entity", which says nothing of the missing output.
+std::string ServerRefusal(int error) {
+    if (error == PA_ERR_NOENTITY) {
+        return "the sound server has no playback device (no sink)";
+    }
+    return pa_strerror(error);
+}
+
 }  // namespace
 
 struct PulsePlayback::Native {
@@ -142,7 +151,7 @@ void PulsePlayback::OpenStream() {
         LoopLock lock(native_->loop);
         if (!ConnectStream()) {
             ThrowFailure(std::string(what) + ": " +
-                         pa_strerror(pa_context_errno(native_->context)));
+                         ServerRefusal(pa_context_errno(native_->context)));
         }
         WaitUntil([this] { return pa_stream_get_state(native_->stream) == PA_STREAM_READY; }, what);
         StartStream();
@@ -299,7 +308,7 @@ void PulsePlayback::WaitUntil(Ready ready, const char* what) {
     }
     if (!ready()) {
         ThrowFailure(std::string(what) + ": " +
-                     (failed_ ? pa_strerror(pa_context_errno(native_->context))
+                     (failed_ ? ServerRefusal(pa_context_errno(native_->context))
                               : "the sound server did not answer within " +
                                     std::to_string(kStartBound.count() / 1000) + " s"));
     }

@@ -160,6 +160,89 @@ sound back end. See tonvex(1).
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>تعذّر فتح جهاز التشغيل الافتراضي</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>تعذّر الاتصال بخادم الصوت</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>تعذّر الاتصال بخادم PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>تعذّر بدء صوت SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>تعذّر إنشاء مخزن صوت مؤقت</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>تعذّرت الكتابة في المخزن المؤقت للصوت</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>تعذّر تشغيل المخزن المؤقت للصوت</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>فُقد جهاز الصوت</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>انتهى الاتصال بخادم الصوت</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>أنهى خادم الصوت دفق التشغيل</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>فصل خادم الصوت دفق التشغيل</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>تعذّرت إعادة فتح دفق التشغيل بعد توقف</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>تعذّر بدء مكتبة العميل الخاصة به</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>غير متصل بخادم صوت</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>الذاكرة غير كافية</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>لا يملك خادم الصوت أي جهاز إخراج (لا يوجد مصرف)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>لا يشغّل خادم الصوت شيئًا من دفق التشغيل</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>لا يشغّل خادم الصوت شيئًا من دفق SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>لا شيء يوجّهه إلى مخرج (هل مدير الجلسة يعمل؟)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>لا شيء يربطه بمخرج (هل مدير الجلسة يعمل؟)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

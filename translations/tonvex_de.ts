@@ -161,6 +161,89 @@ wählt die Audioausgabe. Siehe tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>Öffnen des Standard-Wiedergabegeräts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>Verbindung zum Audioserver fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>Verbindung zum PipeWire-Server fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>Starten von SDL-Audio fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>Anlegen eines Tonpuffers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>Schreiben des Tonpuffers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>Abspielen des Tonpuffers fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>das Audiogerät ging verloren</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>die Verbindung zum Audioserver wurde beendet</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>der Audioserver hat den Wiedergabestrom beendet</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>der Audioserver hat den Wiedergabestrom getrennt</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>der Wiedergabestrom ließ sich nach einem Stillstand nicht wieder öffnen</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>seine Client-Bibliothek konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>nicht mit einem Audioserver verbunden</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>der Audioserver hat kein Ausgabegerät (keine Senke)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>der Audioserver spielt nichts vom Wiedergabestrom ab</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>der Audioserver spielt nichts von SDLs Strom ab</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>nichts leitet ihn zu einer Ausgabe (läuft die Sitzungsverwaltung?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>nichts verbindet ihn mit einer Ausgabe (läuft die Sitzungsverwaltung?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

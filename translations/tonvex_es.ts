@@ -161,6 +161,89 @@ salida de sonido. Véase tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>no se pudo abrir el dispositivo de reproducción predeterminado</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>no se pudo conectar con el servidor de sonido</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>no se pudo conectar con el servidor PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>no se pudo iniciar el audio de SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>no se pudo crear un búfer de sonido</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>no se pudo escribir el búfer de sonido</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>no se pudo reproducir el búfer de sonido</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>se perdió el dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>terminó la conexión con el servidor de sonido</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>el servidor de sonido terminó el flujo de reproducción</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>el servidor de sonido desconectó el flujo de reproducción</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>no se pudo volver a abrir el flujo de reproducción tras un bloqueo</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>su biblioteca cliente no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>sin conexión con un servidor de sonido</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>el servidor de sonido no tiene ningún dispositivo de salida (ningún destino)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>el servidor de sonido no reproduce nada del flujo de reproducción</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>el servidor de sonido no reproduce nada del flujo de SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>nada lo lleva a una salida (¿se está ejecutando el gestor de sesiones?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>nada lo enlaza con una salida (¿se está ejecutando el gestor de sesiones?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

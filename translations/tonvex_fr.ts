@@ -161,6 +161,89 @@ choisit la sortie audio. Voir tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>échec de l&apos;ouverture du périphérique de lecture par défaut</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>échec de la connexion au serveur audio</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>échec de la connexion au serveur PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>échec du démarrage de l&apos;audio SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>échec de la création d&apos;un tampon audio</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>échec de l&apos;écriture du tampon audio</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>échec de la lecture du tampon audio</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>le périphérique audio a été perdu</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>la connexion au serveur audio a pris fin</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>le serveur audio a mis fin au flux de lecture</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>le serveur audio a déconnecté le flux de lecture</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>le flux de lecture n&apos;a pas pu être rouvert après un blocage</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>sa bibliothèque cliente n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>pas de connexion à un serveur audio</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>le serveur audio n&apos;a aucun périphérique de sortie (aucune destination)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>le serveur audio ne joue rien du flux de lecture</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>le serveur audio ne joue rien du flux de SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>rien ne l&apos;envoie vers une sortie (le gestionnaire de session fonctionne-t-il&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>rien ne le relie à une sortie (le gestionnaire de session fonctionne-t-il&#xa0;?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

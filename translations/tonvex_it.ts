@@ -161,6 +161,89 @@ sceglie l&apos;uscita audio. Vedere tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>apertura del dispositivo di riproduzione predefinito non riuscita</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>connessione al server audio non riuscita</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>connessione al server PipeWire non riuscita</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>avvio dell&apos;audio SDL non riuscito</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>creazione di un buffer audio non riuscita</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>scrittura del buffer audio non riuscita</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>riproduzione del buffer audio non riuscita</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>il dispositivo audio è andato perso</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>la connessione al server audio si è interrotta</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>il server audio ha terminato il flusso di riproduzione</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>il server audio ha disconnesso il flusso di riproduzione</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>impossibile riaprire il flusso di riproduzione dopo un blocco</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>la sua libreria client non si è avviata</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>nessuna connessione a un server audio</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>il server audio non ha alcun dispositivo di uscita (nessuna destinazione)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>il server audio non riproduce nulla del flusso di riproduzione</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>il server audio non riproduce nulla del flusso di SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>nulla lo porta a un&apos;uscita (il gestore di sessione è in esecuzione?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>nulla lo collega a un&apos;uscita (il gestore di sessione è in esecuzione?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

@@ -160,6 +160,89 @@ sound back end. See tonvex(1).
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>既定の再生デバイスを開けませんでした</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>サウンドサーバーに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>PipeWire サーバーに接続できませんでした</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>SDL オーディオを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>サウンドバッファーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>サウンドバッファーに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>サウンドバッファーを再生できませんでした</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>サウンドデバイスが失われました</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>サウンドサーバーとの接続が終了しました</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>サウンドサーバーが再生ストリームを終了しました</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>サウンドサーバーが再生ストリームを切断しました</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>停止の後、再生ストリームを開き直せませんでした</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>そのクライアントライブラリを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>サウンドサーバーに接続していません</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリーが不足しています</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>サウンドサーバーに出力デバイスがありません (シンクなし)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>サウンドサーバーが再生ストリームを何も再生していません</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>サウンドサーバーが SDL のストリームを何も再生していません</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>それを出力へ送るものがありません (セッションマネージャーは動いていますか?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>それを出力につなぐものがありません (セッションマネージャーは動いていますか?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

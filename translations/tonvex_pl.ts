@@ -161,6 +161,89 @@ wyjście dźwięku. Zobacz tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>nie udało się otworzyć domyślnego urządzenia odtwarzania</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>nie udało się połączyć z serwerem dźwięku</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>nie udało się połączyć z serwerem PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>nie udało się uruchomić dźwięku SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>nie udało się utworzyć bufora dźwięku</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>nie udało się zapisać bufora dźwięku</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>nie udało się odtworzyć bufora dźwięku</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>utracono urządzenie dźwiękowe</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>połączenie z serwerem dźwięku zostało zakończone</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>serwer dźwięku zakończył strumień odtwarzania</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>serwer dźwięku rozłączył strumień odtwarzania</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>nie udało się ponownie otworzyć strumienia odtwarzania po zawieszeniu</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>jego biblioteka kliencka nie mogła się uruchomić</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>brak połączenia z serwerem dźwięku</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>serwer dźwięku nie ma żadnego urządzenia wyjściowego (brak ujścia)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>serwer dźwięku nie odtwarza niczego ze strumienia odtwarzania</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>serwer dźwięku nie odtwarza niczego ze strumienia SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>nic nie kieruje go do wyjścia (czy menedżer sesji działa?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>nic nie łączy go z wyjściem (czy menedżer sesji działa?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

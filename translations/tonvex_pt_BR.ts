@@ -161,6 +161,89 @@ escolhe a saída de som. Veja tonvex(1).</translation>
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>falha ao abrir o dispositivo de reprodução padrão</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>falha ao conectar ao servidor de som</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>falha ao conectar ao servidor PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>falha ao iniciar o áudio do SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>falha ao criar um buffer de som</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>falha ao gravar o buffer de som</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>falha ao reproduzir o buffer de som</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>o dispositivo de som foi perdido</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>a conexão com o servidor de som terminou</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>o servidor de som encerrou o fluxo de reprodução</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>o servidor de som desconectou o fluxo de reprodução</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>não foi possível reabrir o fluxo de reprodução após um travamento</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>sua biblioteca cliente não pôde iniciar</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>sem conexão com um servidor de som</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>o servidor de som não tem nenhum dispositivo de saída (nenhum destino)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>o servidor de som não reproduz nada do fluxo de reprodução</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>o servidor de som não reproduz nada do fluxo do SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>nada o leva a uma saída (o gerenciador de sessão está em execução?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>nada o liga a uma saída (o gerenciador de sessão está em execução?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

@@ -161,6 +161,89 @@ sound back end. See tonvex(1).
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>не удалось открыть устройство воспроизведения по умолчанию</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>не удалось подключиться к звуковому серверу</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>не удалось подключиться к серверу PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>не удалось запустить звук SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>не удалось создать звуковой буфер</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>не удалось записать звуковой буфер</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>не удалось воспроизвести звуковой буфер</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>звуковое устройство потеряно</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>соединение со звуковым сервером прервано</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>звуковой сервер завершил поток воспроизведения</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>звуковой сервер отключил поток воспроизведения</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>не удалось снова открыть поток воспроизведения после зависания</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>не удалось запустить его клиентскую библиотеку</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>нет подключения к звуковому серверу</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>у звукового сервера нет устройства вывода (нет приёмника)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>звуковой сервер ничего не воспроизводит из потока воспроизведения</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>звуковой сервер ничего не воспроизводит из потока SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>ничто не направляет его на выход (запущен ли диспетчер сеансов?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>ничто не связывает его с выходом (запущен ли диспетчер сеансов?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

@@ -161,6 +161,89 @@ sound back end. See tonvex(1).
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>не вдалося відкрити типовий пристрій відтворення</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>не вдалося під&apos;єднатися до звукового сервера</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>не вдалося під&apos;єднатися до сервера PipeWire</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>не вдалося запустити звук SDL</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>не вдалося створити звуковий буфер</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>не вдалося записати звуковий буфер</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>не вдалося відтворити звуковий буфер</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>звуковий пристрій втрачено</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>з&apos;єднання зі звуковим сервером перервано</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>звуковий сервер завершив потік відтворення</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>звуковий сервер від&apos;єднав потік відтворення</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>не вдалося знову відкрити потік відтворення після зависання</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>не вдалося запустити його клієнтську бібліотеку</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>немає з&apos;єднання зі звуковим сервером</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостатньо пам&apos;яті</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>звуковий сервер не має пристрою виведення (немає приймача)</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>звуковий сервер нічого не відтворює з потоку відтворення</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>звуковий сервер нічого не відтворює з потоку SDL</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>ніщо не спрямовує його на вихід (чи запущено засіб керування сеансами?)</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>ніщо не з&apos;єднує його з виходом (чи запущено засіб керування сеансами?)</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>

@@ -160,6 +160,89 @@ sound back end. See tonvex(1).
     </message>
 </context>
 <context>
+    <name>SoundFailure</name>
+    <message>
+        <source>opening the default playback device failed</source>
+        <translation>打开默认播放设备失败</translation>
+    </message>
+    <message>
+        <source>connecting to the sound server failed</source>
+        <translation>连接音频服务器失败</translation>
+    </message>
+    <message>
+        <source>connecting to the PipeWire server failed</source>
+        <translation>连接 PipeWire 服务器失败</translation>
+    </message>
+    <message>
+        <source>starting SDL audio failed</source>
+        <translation>启动 SDL 音频失败</translation>
+    </message>
+    <message>
+        <source>creating a sound buffer failed</source>
+        <translation>创建音频缓冲区失败</translation>
+    </message>
+    <message>
+        <source>writing the sound buffer failed</source>
+        <translation>写入音频缓冲区失败</translation>
+    </message>
+    <message>
+        <source>playing the sound buffer failed</source>
+        <translation>播放音频缓冲区失败</translation>
+    </message>
+    <message>
+        <source>the sound device was lost</source>
+        <translation>音频设备已丢失</translation>
+    </message>
+    <message>
+        <source>the connection to the sound server ended</source>
+        <translation>与音频服务器的连接已结束</translation>
+    </message>
+    <message>
+        <source>the sound server ended the playback stream</source>
+        <translation>音频服务器结束了播放流</translation>
+    </message>
+    <message>
+        <source>the sound server disconnected the playback stream</source>
+        <translation>音频服务器断开了播放流</translation>
+    </message>
+    <message>
+        <source>the playback stream could not be opened again after a stall</source>
+        <translation>卡顿后无法重新打开播放流</translation>
+    </message>
+    <message>
+        <source>its client library could not start</source>
+        <translation>其客户端库无法启动</translation>
+    </message>
+    <message>
+        <source>not connected to a sound server</source>
+        <translation>未连接到音频服务器</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>the sound server has no playback device (no sink)</source>
+        <translation>音频服务器没有输出设备（无信宿）</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of the playback stream</source>
+        <translation>音频服务器未播放该播放流的任何内容</translation>
+    </message>
+    <message>
+        <source>the sound server plays nothing of SDL&apos;s stream</source>
+        <translation>音频服务器未播放 SDL 流的任何内容</translation>
+    </message>
+    <message>
+        <source>nothing takes it to an output (is the session manager running?)</source>
+        <translation>没有任何东西将其送往输出（会话管理器是否在运行？）</translation>
+    </message>
+    <message>
+        <source>nothing links it to an output (is the session manager running?)</source>
+        <translation>没有任何东西将其连接到输出（会话管理器是否在运行？）</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Frequency</source>
