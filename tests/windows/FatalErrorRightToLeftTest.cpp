@@ -2,6 +2,7 @@
 // The error box of a user whose desktop is Arabic (LANG=ar_EG.UTF-8, set by ctest): the real box
 // as the program opens it reads right to left. Its pixels show it: the icon stands right of the
 // text, and the text is Arabic; the sound library's own detail comes as it came.
+#include "tests/windows/ApplicationTestMain.h"
 #include "windows/Application.h"
 #include "windows/StartUp.h"
 
@@ -18,8 +19,6 @@
 
 namespace tonvex {
 namespace {
-
-Application* app = nullptr;
 
 // What the first box showed, read while it was on the screen.
 struct SeenBox {
@@ -87,13 +86,3 @@ TEST(FatalErrorInArabic, TheBoxReadsRightToLeft) {
 
 }  // namespace
 }  // namespace tonvex
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    tonvex::Application application(argc, argv);
-    tonvex::app = &application;
-    return RUN_ALL_TESTS();
-}
