@@ -56,21 +56,27 @@ check "Wayland session without an X display" \
     "tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)" \
     WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
 
-# A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint. On a display
-# number of its own, far above those desktops and other tools take first: a random one, which
-# Xvfb refuses at once when another server holds it, so the next is tried.
-for _ in $(seq 20); do
-    : >"$work/display"
-    Xvfb ":$((1000 + (RANDOM * 32768 + RANDOM) % 50000))" -displayfd 3 -screen 0 640x480x8 \
-        -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 600); do
-        [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-        sleep 0.1
+# start_xvfb DEPTH FILE LOG: an Xvfb of that colour depth on a display number of its own, far
+# above those desktops and other tools take first: a random one, which Xvfb refuses at once when
+# another server holds it, so the next is tried. Sets xvfb; FILE holds the number once it is up.
+start_xvfb() {
+    local depth=$1 file=$2 log=$3
+    for _ in $(seq 20); do
+        : >"$file"
+        Xvfb ":$((1000 + (RANDOM * 32768 + RANDOM) % 50000))" -displayfd 3 -screen 0 "640x480x$depth" \
+            -nolisten tcp 3>"$file" 2>"$log" &
+        xvfb=$!
+        for _ in $(seq 600); do
+            [ -s "$file" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+            sleep 0.1
+        done
+        [ -s "$file" ] || ! grep -q "already running" "$log" && break
+        wait "$xvfb"
     done
-    [ -s "$work/display" ] || ! grep -q "already running" "$work/xvfb.log" && break
-    wait "$xvfb"
-done
+}
+
+# A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint.
+start_xvfb 8 "$work/display" "$work/xvfb.log"
 if [ -s "$work/display" ]; then
     eight=":$(cat "$work/display")"
     check "8-bit colour-mapped X display" \
@@ -91,12 +97,7 @@ wait "$xvfb" 2>/dev/null
 xvfb=
 
 # A display it can draw on, with what Qt cannot start on it or draw at.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display24" 2>"$work/xvfb24.log" &
-xvfb=$!
-for _ in $(seq 300); do
-    [ -s "$work/display24" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-    sleep 0.1
-done
+start_xvfb 24 "$work/display24" "$work/xvfb24.log"
 if [ -s "$work/display24" ]; then
     good=":$(cat "$work/display24")"
     for platform in "-platform nosuch" "--platform nosuch"; do
