@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: MIT
 # The real program without a usable display: one line on stderr naming what is missing and
 # EXIT_FAILURE, never Qt's abort, a window that stays black or one that is never mapped. The X
-# servers started are one of 8-bit colour-mapped pixels and one of 24-bit colour.
-# Usage: no-display-test.sh PATH/TO/tonvex
+# servers started are one of 8-bit colour-mapped pixels and one of 24-bit colour. With
+# --lost-display, only the case that needs the program to come up whole (its X server killed
+# while the splash stands), which the package build leaves to the end-to-end run.
+# Usage: no-display-test.sh PATH/TO/tonvex [--lost-display]
 set -uo pipefail
 
-tonvex=${1:?usage: no-display-test.sh TONVEX}
+tonvex=${1:?usage: no-display-test.sh TONVEX [--lost-display]}
+lost_only=0
+[ "${2:-}" = --lost-display ] && lost_only=1
 failed=0
 work=$(mktemp -d)
 xvfb=
@@ -39,23 +43,6 @@ check() {
     fi
 }
 
-# A display number no X server here uses: its socket does not exist, and it lies above those the
-# tests' own servers take (up to 50999).
-for n in $(seq 60000 60100); do
-    [ -e "/tmp/.X11-unix/X$n" ] || break
-done
-unset_display="tonvex: needs a graphical session: DISPLAY is not set, so there is no X display to open"
-check "DISPLAY unset" "$unset_display"
-check "DISPLAY pointing at nothing" "tonvex: needs a graphical session: cannot open the X display \":$n\"" DISPLAY=":$n"
-check "DISPLAY garbage" "tonvex: needs a graphical session: cannot open the X display \"not a display\"" \
-    DISPLAY="not a display"
-check "X platform asked for by name" "tonvex: needs a graphical session: cannot open the X display \":$n\"" \
-    DISPLAY=":$n" QT_QPA_PLATFORM=xcb
-# A Wayland desktop without Xwayland: no compositor needs to answer for the program to say so.
-check "Wayland session without an X display" \
-    "tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)" \
-    WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
-
 # start_xvfb DEPTH FILE LOG: an Xvfb of that colour depth on a display number of its own, far
 # above those desktops and other tools take first: a random one, which Xvfb refuses at once when
 # another server holds it, so the next is tried. Sets xvfb; FILE holds the number once it is up.
@@ -75,79 +62,101 @@ start_xvfb() {
     done
 }
 
-# A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint.
-start_xvfb 8 "$work/display" "$work/xvfb.log"
-if [ -s "$work/display" ]; then
-    eight=":$(cat "$work/display")"
-    check "8-bit colour-mapped X display" \
-        "tonvex: cannot draw on the X display \"$eight\": its screen has 8-bit colour-mapped pixels; it needs 15-bit colour or more" \
-        DISPLAY="$eight"
-    # Qt's own -display wins over DISPLAY, as in Qt.
-    check "-display naming nothing" "tonvex: needs a graphical session: cannot open the X display \":$n\"" \
-        DISPLAY="$eight" -- -display ":$n"
-    check "-display naming the 8-bit display" \
-        "tonvex: cannot draw on the X display \"$eight\": its screen has 8-bit colour-mapped pixels; it needs 15-bit colour or more" \
-        -- --display "$eight"
-else
-    printf 'no-display-test: FAIL: Xvfb did not start:\n%s\n' "$(cat "$work/xvfb.log")" >&2
-    failed=1
+if [ "$lost_only" -eq 0 ]; then
+    # A display number no X server here uses: its socket does not exist, and it lies above those the
+    # tests' own servers take (up to 50999).
+    for n in $(seq 60000 60100); do
+        [ -e "/tmp/.X11-unix/X$n" ] || break
+    done
+    unset_display="tonvex: needs a graphical session: DISPLAY is not set, so there is no X display to open"
+    check "DISPLAY unset" "$unset_display"
+    check "DISPLAY pointing at nothing" "tonvex: needs a graphical session: cannot open the X display \":$n\"" DISPLAY=":$n"
+    check "DISPLAY garbage" "tonvex: needs a graphical session: cannot open the X display \"not a display\"" \
+        DISPLAY="not a display"
+    check "X platform asked for by name" "tonvex: needs a graphical session: cannot open the X display \":$n\"" \
+        DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+    # A Wayland desktop without Xwayland: no compositor needs to answer for the program to say so.
+    check "Wayland session without an X display" \
+        "tonvex: needs a graphical session with an X display: this Wayland session has none (DISPLAY is not set; Xwayland provides one)" \
+        WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
+
+    # A screen of 8-bit colour-mapped pixels: Qt would map a window it can never paint.
+    start_xvfb 8 "$work/display" "$work/xvfb.log"
+    if [ -s "$work/display" ]; then
+        eight=":$(cat "$work/display")"
+        check "8-bit colour-mapped X display" \
+            "tonvex: cannot draw on the X display \"$eight\": its screen has 8-bit colour-mapped pixels; it needs 15-bit colour or more" \
+            DISPLAY="$eight"
+        # Qt's own -display wins over DISPLAY, as in Qt.
+        check "-display naming nothing" "tonvex: needs a graphical session: cannot open the X display \":$n\"" \
+            DISPLAY="$eight" -- -display ":$n"
+        check "-display naming the 8-bit display" \
+            "tonvex: cannot draw on the X display \"$eight\": its screen has 8-bit colour-mapped pixels; it needs 15-bit colour or more" \
+            -- --display "$eight"
+    else
+        printf 'no-display-test: FAIL: Xvfb did not start:\n%s\n' "$(cat "$work/xvfb.log")" >&2
+        failed=1
 fi
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 xvfb=
 
+fi
+
 # A display it can draw on, with what Qt cannot start on it or draw at.
 start_xvfb 24 "$work/display24" "$work/xvfb24.log"
 if [ -s "$work/display24" ]; then
     good=":$(cat "$work/display24")"
-    for platform in "-platform nosuch" "--platform nosuch"; do
-        # shellcheck disable=SC2086  # the option and its value, as two arguments
-        check "$platform" 'tonvex: cannot start the display platform "nosuch"' DISPLAY="$good" -- $platform
-    done
-    check "QT_QPA_PLATFORM=nosuch" 'tonvex: cannot start the display platform "nosuch"' \
-        DISPLAY="$good" QT_QPA_PLATFORM=nosuch
-    check "-platform with a control character" 'tonvex: cannot start the display platform "no\x1bsuch"' \
-        DISPLAY="$good" -- -platform $'no\esuch'
-    for scale in 0 nan 1e9 -1; do
-        check "QT_SCALE_FACTOR=$scale" "tonvex: cannot draw at QT_SCALE_FACTOR=$scale: it needs a scale from 0.5 to 16" \
-            DISPLAY="$good" QT_SCALE_FACTOR="$scale"
-    done
+    if [ "$lost_only" -eq 0 ]; then
+        for platform in "-platform nosuch" "--platform nosuch"; do
+            # shellcheck disable=SC2086  # the option and its value, as two arguments
+            check "$platform" 'tonvex: cannot start the display platform "nosuch"' DISPLAY="$good" -- $platform
+        done
+        check "QT_QPA_PLATFORM=nosuch" 'tonvex: cannot start the display platform "nosuch"' \
+            DISPLAY="$good" QT_QPA_PLATFORM=nosuch
+        check "-platform with a control character" 'tonvex: cannot start the display platform "no\x1bsuch"' \
+            DISPLAY="$good" -- -platform $'no\esuch'
+        for scale in 0 nan 1e9 -1; do
+            check "QT_SCALE_FACTOR=$scale" "tonvex: cannot draw at QT_SCALE_FACTOR=$scale: it needs a scale from 0.5 to 16" \
+                DISPLAY="$good" QT_SCALE_FACTOR="$scale"
+        done
 
-    # Too few descriptors: the real cause in one line, before any library fails on it.
-    err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C LANGUAGE= \
-        DISPLAY="$good" TONVEX_SOUND=sdl SDL_AUDIODRIVER=dummy \
-        bash -c "ulimit -n 10; exec timeout 60 \"\$0\"" "$tonvex" 2>&1 >/dev/null)
-    status=$?
-    if [ "$status" -ne 1 ] || [ "$err" != "tonvex: too many open files: the limit is 10 (ulimit -n), and it needs 32" ]; then
-        printf 'no-display-test: FAIL: ulimit -n 10: status %s; stderr:\n%s\n' "$status" "$err" >&2
-        failed=1
+        # Too few descriptors: the real cause in one line, before any library fails on it.
+        err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C LANGUAGE= \
+            DISPLAY="$good" TONVEX_SOUND=sdl SDL_AUDIODRIVER=dummy \
+            bash -c "ulimit -n 10; exec timeout 60 \"\$0\"" "$tonvex" 2>&1 >/dev/null)
+        status=$?
+        if [ "$status" -ne 1 ] || [ "$err" != "tonvex: too many open files: the limit is 10 (ulimit -n), and it needs 32" ]; then
+            printf 'no-display-test: FAIL: ulimit -n 10: status %s; stderr:\n%s\n' "$status" "$err" >&2
+            failed=1
+        else
+            printf 'no-display-test: ulimit -n 10: %s\n' "$err" >&2
+        fi
     else
-        printf 'no-display-test: ulimit -n 10: %s\n' "$err" >&2
-    fi
-
-    # The X server goes away while the splash stands: one line and status 1.
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C LANGUAGE= \
-        DISPLAY="$good" TONVEX_SOUND=sdl SDL_AUDIODRIVER=dummy \
-        timeout 60 "$tonvex" >/dev/null 2>"$work/lost.err" &
-    program=$!
-    mapped=
-    for _ in $(seq 300); do
-        DISPLAY="$good" xdotool search --onlyvisible --classname '^tonvex$' >/dev/null 2>&1 && { mapped=1; break; }
-        sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null
-    wait "$program"
-    status=$?
-    xvfb=
-    expected="tonvex: the X display \"$good\" went away"
-    if [ -z "$mapped" ]; then
-        printf 'no-display-test: FAIL: X server gone: no window was mapped; stderr:\n%s\n' "$(cat "$work/lost.err")" >&2
-        failed=1
-    elif [ "$status" -ne 1 ] || [ "$(cat "$work/lost.err")" != "$expected" ]; then
-        printf 'no-display-test: FAIL: X server gone: status %s; stderr:\n%s\n' "$status" "$(cat "$work/lost.err")" >&2
-        failed=1
-    else
-        printf 'no-display-test: X server gone: %s\n' "$(cat "$work/lost.err")" >&2
+        # The X server goes away while the splash stands: one line and status 1.
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR LC_ALL=C LANGUAGE= \
+            DISPLAY="$good" TONVEX_SOUND=sdl SDL_AUDIODRIVER=dummy \
+            timeout 60 "$tonvex" >/dev/null 2>"$work/lost.err" &
+        program=$!
+        mapped=
+        for _ in $(seq 300); do
+            DISPLAY="$good" xdotool search --onlyvisible --classname '^tonvex$' >/dev/null 2>&1 && { mapped=1; break; }
+            sleep 0.1
+        done
+        kill "$xvfb" 2>/dev/null
+        wait "$program"
+        status=$?
+        xvfb=
+        expected="tonvex: the X display \"$good\" went away"
+        if [ -z "$mapped" ]; then
+            printf 'no-display-test: FAIL: X server gone: no window was mapped; stderr:\n%s\n' "$(cat "$work/lost.err")" >&2
+            failed=1
+        elif [ "$status" -ne 1 ] || [ "$(cat "$work/lost.err")" != "$expected" ]; then
+            printf 'no-display-test: FAIL: X server gone: status %s; stderr:\n%s\n' "$status" "$(cat "$work/lost.err")" >&2
+            failed=1
+        else
+            printf 'no-display-test: X server gone: %s\n' "$(cat "$work/lost.err")" >&2
+        fi
     fi
 else
     printf 'no-display-test: FAIL: Xvfb did not start:\n%s\n' "$(cat "$work/xvfb24.log")" >&2
