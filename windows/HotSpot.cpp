@@ -8,6 +8,9 @@ namespace tonvex {
 HotSpot::HotSpot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::TabFocus);
+    returnClickBound_.setSingleShot(true);
+    returnClickBound_.setInterval(1000);
+    connect(&returnClickBound_, &QTimer::timeout, this, &HotSpot::ClickForReturn);
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* event) {

@@ -5,8 +5,9 @@
 # session bus with the AT-SPI registry before the program starts, as a desktop's would; xdotool's
 # keys walk the focus, step the sliders and choose the waveform, and every check reads what
 # Orca's debug log says it spoke (the log stays in $E2E_ARTIFACTS/orca-debug.log, the speech
-# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead. With LANGUAGE
-# de or fr the program alone runs in that language (Orca's own words stay English).
+# alone in speech.txt). With E2E_ORCA_LATER=1 Orca starts after the program instead. With
+# E2E_ORCA_KEY_ECHO=1 Orca speaks the keys pressed, as it does by default. With LANGUAGE de or fr
+# the program alone runs in that language (Orca's own words stay English).
 # Usage: orca-e2e.sh PATH/TO/tonvex PATH/TO/tonvex-render [LANGUAGE (en, de or fr; en by default)]
 set -euo pipefail
 
@@ -120,13 +121,17 @@ AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "pulse"
 CONF
-    cat >"$HOME/orca/orca-customizations.py" <<'PY'
+    local key_echo=False
+    if [ "${E2E_ORCA_KEY_ECHO:-0}" = 1 ]; then
+        key_echo=True
+    fi
+    cat >"$HOME/orca/orca-customizations.py" <<PY
 import orca.debug
 import orca.settings
 orca.debug.debugFile.reconfigure(line_buffering=True)
 orca.settings.enableBraille = False
 orca.settings.enableSpeech = True
-orca.settings.enableKeyEcho = False
+orca.settings.enableKeyEcho = $key_echo
 PY
     orca --user-prefs="$HOME/orca" --debug-file="$debug_log" \
         --disable=braille >"$E2E_ARTIFACTS/orca.log" 2>&1 &
@@ -239,12 +244,20 @@ press tab-square Tab "$square\." "not selected radio button"
 press square-space space "selected"
 press shift-tab-sine shift+Tab "$sine\." "not selected radio button"
 press tab-square Tab "$square\." "selected radio button"
-# Return chooses as Space does, but Orca 43 speaks a radio button's change only after Space
-# (docs/accessibility.md): the choice is heard on the next arrival.
+# Return chooses as Space does and is heard as Space is; the next arrivals tell the same state.
 press shift-tab-sine-again shift+Tab "$sine\." "not selected radio button"
-key Return
+if [ "${E2E_ORCA_KEY_ECHO:-0}" = 1 ]; then
+    # Echoed as Space is ("space" "selected"): the key typed, then the state; no other key.
+    from=$(mark)
+    press sine-return Return "return ?" "selected"
+    if spoken | tail -n +"$((from + 1))" | grep -Eqvx "return ?|selected"; then
+        fail "Return on $sine spoke more than the key and the state (speech.txt)"
+    fi
+else
+    press sine-return Return "selected"
+fi
 press tab-square-after-return Tab "$square\." "not selected radio button"
-key Return
+press square-return Return "selected"
 press shift-tab-sine-after-return shift+Tab "$sine\." "not selected radio button"
 press tab-square-chosen Tab "$square\." "selected radio button"
 press tab-home Tab "$home push button\." "$home_description\."

@@ -209,10 +209,11 @@ TEST(frmMainKeyboard, SpaceAndReturnClickTheFocusedHotSpot) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&w.imgSine(), &repeat);
     k.Key(Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w.Tone().SquareWave());
     EXPECT_EQ(k.sound.blocks.size(), 1u);
     k.Key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(w.Tone().SquareWave());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.Tone().SquareWave(); }));
     EXPECT_EQ(k.sound.blocks.size(), 2u);
 
     w.imgLink().setFocus();
@@ -231,6 +232,75 @@ TEST(frmMainKeyboard, SpaceAndReturnClickTheFocusedHotSpot) {
     k.Key(Qt::Key_Space);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(k.sound.blocks.size(), 2u);
+}
+
+// Counts the Space releases that reach an object, and eats them when told to.
+struct SpaceReleases : QObject {
+    int seen = 0;
+    bool eat = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyRelease ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) {
+            return false;
+        }
+        ++seen;
+        return eat;
+    }
+};
+
+void Send(QWidget& target, QEvent::Type type, int key, bool repeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(&target, &event);
+}
+
+// On a waveform word Return chooses on its release, once, through a Space release handed to the
+// window system's queue (what a screen reader is told of); that Space reaches no other control.
+TEST(frmMainKeyboard, ReturnOnAWaveformChoosesOnceOnItsRelease) {
+    KeyboardWindow k;
+    frmMain& w = k.w();
+    SpaceReleases atWindow;
+    w.installEventFilter(&atWindow);
+    w.imgSquare().setFocus();
+    Send(w.imgSquare(), QEvent::KeyPress, Qt::Key_Return);
+    // A held key's repeats, press and release, choose nothing.
+    for (int i = 0; i < 3; ++i) {
+        Send(w.imgSquare(), QEvent::KeyRelease, Qt::Key_Return, true);
+        Send(w.imgSquare(), QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.Tone().SquareWave());
+    Send(w.imgSquare(), QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Tone().SquareWave(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.sound.blocks.size(), 1u);
+    EXPECT_EQ(atWindow.seen, 0);
+    // A Space release of the user's own clicks nothing.
+    Send(w.imgSquare(), QEvent::KeyRelease, Qt::Key_Space);
+    EXPECT_EQ(k.sound.blocks.size(), 1u);
+
+    // The focus moves on before the Space arrives: the choice is made, once, and the Space
+    // that then reaches the home-page link does not open it.
+    int linkClicks = 0;
+    QObject::connect(&w.imgLink(), &HotSpot::Click, [&] { ++linkClicks; });
+    w.imgSine().setFocus();
+    k.Key(Qt::Key_Return);
+    w.imgLink().setFocus();
+    EXPECT_FALSE(w.Tone().SquareWave());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.sound.blocks.size(), 2u);
+    EXPECT_EQ(linkClicks, 0);
+
+    // A Space that never arrives (a screen reader may keep a key) still lets Return choose.
+    SpaceReleases everywhere;
+    everywhere.eat = true;
+    qApp->installEventFilter(&everywhere);
+    w.imgSquare().setFocus();
+    k.Key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Tone().SquareWave(); }, 10000));
+    EXPECT_GE(everywhere.seen, 1);
+    qApp->removeEventFilter(&everywhere);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(k.sound.blocks.size(), 3u);
 }
 
 QImage Grab(frmMain& w) {
