@@ -74,19 +74,11 @@ alive() {
     kill -0 "$pid" 2>/dev/null || bench_fail "the program ended during the soak (tonvex.log)"
 }
 
-# One xdotool chain per second: 20 clicks beside the thumb on slidFreq (112,31 162x13), 50 ms
-# apart, at places 37 px apart along 131 px of track, so consecutive clicks differ in value.
+# 20 clicks a second, each a new value.
 clicks=0 k=0 rss_warm="" rss_warm_at=0
 begin=$SECONDS
 while [ $((SECONDS - begin)) -lt "$duration" ]; do
-    chain=()
-    for ((i = 0; i < 20; i++)); do
-        k=$((k + 1))
-        # Not `click`: it sleeps its --delay (100 ms) after the click.
-        chain+=(mousemove $((main_x + 134 + (k * 37) % 131)) $((main_y + 37)) mousedown 1 mouseup 1
-            sleep 0.05)
-    done
-    xdotool "${chain[@]}"
+    click_frequency_track
     clicks=$((clicks + 20))
     alive
     if [ -z "$rss_warm" ] && [ $((SECONDS - begin)) -ge "$warmup" ]; then

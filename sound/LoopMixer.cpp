@@ -23,20 +23,17 @@ std::size_t ProportionalPosition(std::size_t position, std::size_t oldLength,
 }  // namespace
 
 void LoopMixer::Play(const std::uint8_t* samples, std::size_t length) {
-    if (IsSounding(samples) && length == output_.voice.length) {
+    if (IsSounding(samples) && length == soundingLength_) {
         return;
     }
-    BeginChange();
-    Voice next;
-    if (samples != nullptr && length > 0) {
-        next.samples = samples;
-        next.length = length;
-        if (originLength_ > 0) {
-            next.position = ProportionalPosition(originPosition_, originLength_, length);
-        }
-    }
-    output_.voice = next;
-    holdLeft_ = 0;
+    const bool sounds = samples != nullptr && length > 0;
+    sounding_ = sounds ? samples : nullptr;
+    soundingLength_ = sounds ? length : 0;
+    handedOver_ = false;
+    block_ = ++serial_;
+    version_ = 0;
+    hold_ = 0;
+    Prepare(samples, soundingLength_);
 }
 
 void LoopMixer::Stop(const std::uint8_t* samples) {
@@ -49,29 +46,117 @@ void LoopMixer::HandOver(const std::uint8_t* samples) {
     if (!IsSounding(samples)) {
         return;
     }
-    if (output_.voice.length > held_.size()) {
-        FadeOut();
-        return;
-    }
-    std::memcpy(held_.data(), samples, output_.voice.length);
-    output_.voice.samples = held_.data();
-    holdLeft_ = kHoldLimit;
-    // The copy holds the released bytes, so output from before this point can still be taken
-    // back and produced again: a successor can start as early as if there had been no hand-over.
+    // The copy in the slot is what sounds on; the caller's bytes may go after this.
+    hold_ = ++serial_;
+    Prepare(samples, soundingLength_);
+    sounding_ = nullptr;
+    handedOver_ = true;
 }
 
 void LoopMixer::EndHandOver() {
-    if (Holding()) {
+    if (handedOver_) {
         FadeOut();
     }
 }
 
 void LoopMixer::StopAll() {
-    output_ = Output{};
-    originPosition_ = 0;
-    originLength_ = 0;
-    holdLeft_ = 0;
-    sinceChange_ = 0;
+    sounding_ = nullptr;
+    handedOver_ = false;
+    Prepare(nullptr, 0, true);
+}
+
+void LoopMixer::FadeOut() {
+    sounding_ = nullptr;
+    handedOver_ = false;
+    Prepare(nullptr, 0);
+}
+
+void LoopMixer::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
+    if (data.empty()) {
+        return;
+    }
+    std::memcpy(target, data.data(), data.size());
+    if (IsSounding(target)) {
+        version_ = ++serial_;
+        Prepare(target, data.size());
+    }
+}
+
+void LoopMixer::Prepare(const std::uint8_t* samples, std::size_t length, bool cut) {
+    Wanted& next = changes_.Preparing();
+    next.length = samples != nullptr ? length : 0;
+    if (next.length > 0) {
+        if (next.bytes.size() < next.length) {
+            next.bytes.resize(next.length);
+        }
+        std::memcpy(next.bytes.data(), samples, next.length);
+    }
+    next.block = block_;
+    next.version = version_;
+    next.hold = hold_;
+    next.cut = cut;
+    prepared_ = true;
+}
+
+bool LoopMixer::Publish() {
+    if (!prepared_) {
+        return false;
+    }
+    changes_.Publish();
+    prepared_ = false;
+    return true;
+}
+
+void LoopMixer::TakeChange() noexcept {
+    if (!changes_.TakeNewest()) {
+        return;
+    }
+    // The voice still reads the slot taken before (Previous), which stays this side's until the
+    // next take: the crossfade is rendered from it here.
+    const Wanted& next = changes_.Current();
+    const Wanted& last = changes_.Previous();
+    Voice& voice = output_.voice;
+    if (next.length == 0) {
+        if (next.cut) {
+            output_ = Output{};
+            originPosition_ = 0;
+            originLength_ = 0;
+            holding_ = false;
+            holdLeft_ = 0;
+            sinceChange_ = 0;
+        } else if (voice.samples != nullptr) {
+            FadeOutNow();
+        }
+        ended_ = false;
+        return;
+    }
+    if (last.length > 0 && next.block == last.block) {
+        if (ended_) {
+            return;  // its hold ran out: it is not heard again
+        }
+        if (next.version != last.version) {
+            BeginChange();
+        }
+        voice.samples = next.bytes.data();  // the same bytes, or a rewrite of them, moved here
+        if (next.hold != last.hold) {
+            // A hand-over keeps output from before it replaceable (RewindLimit), since the copy
+            // holds the released bytes: a successor can start as early as without one.
+            holding_ = next.hold != 0;
+            holdLeft_ = holding_ ? kHoldLimit : 0;
+        }
+        return;
+    }
+    BeginChange();
+    Voice started;
+    started.samples = next.bytes.data();
+    started.length = next.length;
+    if (originLength_ > 0) {
+        started.position = ProportionalPosition(originPosition_, originLength_, next.length);
+    }
+    voice = started;
+    holding_ = next.hold != 0;
+    holdLeft_ = holding_ ? kHoldLimit : 0;
+    ended_ = false;
 }
 
 void LoopMixer::Rewind(std::size_t samples) {
@@ -81,37 +166,28 @@ void LoopMixer::Rewind(std::size_t samples) {
         const std::size_t back = samples % voice.length;
         voice.position = (voice.position + voice.length - back) % voice.length;
     }
-    if (Holding()) {
+    if (holding_) {
         holdLeft_ += samples;
     }
     sinceChange_ -= samples;
 }
 
-void LoopMixer::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
-    if (data.empty()) {
-        return;
-    }
-    if (IsSounding(target)) {
-        // The snapshot of the old bytes is taken before they are gone; the voice stays.
-        BeginChange();
-    }
-    std::memcpy(target, data.data(), data.size());
-}
-
 void LoopMixer::Fill(std::uint8_t* stream, std::size_t length) noexcept {
+    TakeChange();
     std::size_t written = 0;
     while (written < length) {
         std::size_t chunk = length - written;
-        if (Holding()) {
+        if (holding_) {
             chunk = std::min(chunk, holdLeft_);
         }
         Render(output_, stream + written, chunk);
         written += chunk;
         sinceChange_ += chunk;
-        if (Holding()) {
+        if (holding_) {
             holdLeft_ -= chunk;
             if (holdLeft_ == 0) {
-                FadeOut();
+                FadeOutNow();
+                ended_ = true;
             }
         }
     }
@@ -158,7 +234,7 @@ void LoopMixer::Render(Output& output, std::uint8_t* stream, std::size_t length)
     }
 }
 
-void LoopMixer::BeginChange() {
+void LoopMixer::BeginChange() noexcept {
     if (output_.fadeFrom != nullptr && output_.faded == 0) {
         // Nothing of the pending change has been heard: it is superseded, and the fade still
         // starts from the output that was heard last.
@@ -175,9 +251,10 @@ void LoopMixer::BeginChange() {
     originLength_ = output_.voice.samples != nullptr ? output_.voice.length : 0;
 }
 
-void LoopMixer::FadeOut() {
+void LoopMixer::FadeOutNow() noexcept {
     BeginChange();
     output_.voice = Voice{};
+    holding_ = false;
     holdLeft_ = 0;
 }
 

@@ -8,9 +8,10 @@
 
 #include "sound/SoundBuffer.h"
 
-// A static buffer on a device that plays through a LoopMixer: the bytes live here, the device's
-// output thread reads them while this buffer is the one playing. GUI thread only. WriteBuffer
-// and Play raise RuntimeError(SoundDeviceFailure) once the device is lost (Playback::ThrowIfLost).
+// A static buffer on a device that plays through a LoopMixer: the bytes live here, and the mixer
+// copies them when they start to sound or change, so the device's thread never reads them. GUI
+// thread only. WriteBuffer and Play raise RuntimeError(SoundDeviceFailure) once the device is lost
+// (Playback::ThrowIfLost).
 namespace tonvex {
 
 class Playback;
@@ -28,7 +29,7 @@ class LoopSoundBuffer : public SoundBuffer {
 
   private:
     std::shared_ptr<Playback> playback_;
-    std::vector<std::uint8_t> samples_;  // never resized: the callback holds its address
+    std::vector<std::uint8_t> samples_;  // never resized: the mixer knows it by its address
     bool played_ = false;
 };
 

@@ -199,10 +199,7 @@ void PipeWirePlayback::OpenStream() {
 
 void PipeWirePlayback::WatchOutput() {
     OutputWatchdog::Hooks hooks;
-    hooks.taken = [this] {
-        const std::lock_guard<std::mutex> guard(mixerLock_);
-        return filled_;
-    };
+    hooks.taken = [this] { return filled_.load(std::memory_order_relaxed); };
     hooks.serverAnswers = [this](std::chrono::milliseconds bound) {
         LoopLock lock(native_->loop);
         native_->syncDone = false;
@@ -268,6 +265,8 @@ void PipeWirePlayback::Callbacks::OnProcess(void* self) {
 }
 
 void PipeWirePlayback::Process() {
+    // Real-time: no lock, no allocation, no logging. A change made meanwhile is applied by the
+    // mixer's Fill, which takes it from the hand-over.
     pw_buffer* buffer = pw_stream_dequeue_buffer(native_->stream);
     if (buffer == nullptr) {
         return;
@@ -275,19 +274,18 @@ void PipeWirePlayback::Process() {
     spa_data& data = buffer->buffer->datas[0];
     std::size_t samples = 0;
     if (data.data != nullptr) {
-        const std::lock_guard<std::mutex> guard(mixerLock_);
         samples = std::min<std::size_t>(data.maxsize / kBytesPerSample, kMaxQuantum);
         if (buffer->requested != 0) {
             samples = std::min<std::size_t>(samples, buffer->requested);
         }
-        if (closing_) {
+        if (closing_.load(std::memory_order_acquire)) {
             std::fill_n(block_.data(), samples, LoopMixer::kSilence);
         } else {
             mixer_.Fill(block_.data(), samples);
         }
         ToSigned16({block_.data(), samples}, static_cast<std::int16_t*>(data.data));
-        filled_ += static_cast<std::int64_t>(samples);
-        quantum_ = static_cast<std::int64_t>(samples);
+        filled_.fetch_add(static_cast<std::int64_t>(samples), std::memory_order_relaxed);
+        quantum_.store(static_cast<std::int64_t>(samples), std::memory_order_relaxed);
     }
     data.chunk->offset = 0;
     data.chunk->stride = static_cast<std::int32_t>(kBytesPerSample);
@@ -296,7 +294,8 @@ void PipeWirePlayback::Process() {
 }
 
 void PipeWirePlayback::NoteLost(const std::string& how) {
-    if (!streaming_ || closing_ || lost_.load(std::memory_order_relaxed)) {
+    if (!streaming_ || closing_.load(std::memory_order_relaxed) ||
+        lost_.load(std::memory_order_relaxed)) {
         return;
     }
     lostReason_ = how;
@@ -310,47 +309,33 @@ void PipeWirePlayback::ThrowIfLost() const {
     }
 }
 
-void PipeWirePlayback::LockForChange() {
-    mixerLock_.lock();
-}
-
-void PipeWirePlayback::UnlockAfterChange() {
-    mixerLock_.unlock();
-}
-
 void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
                                    std::chrono::milliseconds bound) {
     PipeWirePlayback& self = *playback;
-    if (self.closing_ || self.native_->loop == nullptr) {
+    if (self.closing_.load(std::memory_order_relaxed) || self.native_->loop == nullptr) {
         return;
     }
     self.native_->watchdog.Stop();
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
         // The end of the tone fades like any change, instead of breaking off with a click: it is
-        // played once the graph has pulled the fade and two quanta beyond it.
-        std::int64_t faded = 0;
-        {
-            const std::lock_guard<std::mutex> guard(self.mixerLock_);
-            self.mixer_.FadeOut();
-            faded = self.filled_ + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
-                    2 * self.quantum_;
-        }
+        // played once the graph has pulled the fade and two quanta beyond it, counted from the
+        // quantum after the one that may be being filled as the fade is handed over.
+        self.mixer_.FadeOut();
+        self.PublishChange();
+        const std::int64_t faded = self.filled_.load(std::memory_order_relaxed) +
+                                   static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
+                                   3 * self.quantum_.load(std::memory_order_relaxed);
         const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
-        while (std::chrono::steady_clock::now() < deadline) {
-            {
-                const std::lock_guard<std::mutex> guard(self.mixerLock_);
-                if (self.filled_ >= faded) {
-                    break;
-                }
-            }
+        while (std::chrono::steady_clock::now() < deadline &&
+               self.filled_.load(std::memory_order_relaxed) < faded) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     {
         LoopLock lock(self.native_->loop);
-        const std::lock_guard<std::mutex> guard(self.mixerLock_);
-        self.closing_ = true;
+        self.closing_.store(true, std::memory_order_release);
         self.mixer_.StopAll();
+        self.PublishChange();
         self.EndLossReports();
     }
     RunWithin([keep = playback] { keep->Disconnect(); }, bound);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "sound/Playback.h"
@@ -16,9 +15,9 @@
 // (kNodeLatency) from the mixer, so a change is heard one or two quanta after it is made and a
 // stall of the server needs no recovery: the graph simply pulls again. Shared (std::shared_ptr)
 // by the device, its buffers and the thread that closes it. GUI thread for every member;
-// PipeWire's thread loop runs the state callbacks with its lock held, and the graph's data
-// thread fills each buffer (Process) under mixerLock_, which the GUI side takes for every change
-// (for no longer than copying a block and a crossfade).
+// PipeWire's thread loop runs the state callbacks with its lock held, and the graph's real-time
+// data thread fills each buffer (Process) without taking any lock: each change reaches it
+// through the mixer's wait-free hand-over, and what the other threads read of it is atomic.
 namespace tonvex {
 
 class PipeWirePlayback : public Playback {
@@ -50,10 +49,6 @@ class PipeWirePlayback : public Playback {
     static void CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
                             std::chrono::milliseconds bound);
 
-  protected:
-    void LockForChange() override;
-    void UnlockAfterChange() override;
-
   private:
     // The most samples one quantum is filled with; larger requests are filled in part.
     static constexpr std::size_t kMaxQuantum = 8192;
@@ -74,17 +69,16 @@ class PipeWirePlayback : public Playback {
     void Disconnect();
 
     std::unique_ptr<Native> native_;
-    // The stream was opened: written by the GUI thread, read by both under the lock.
+    // The stream was opened: written by the GUI thread, read by both under the loop's lock.
     bool streaming_ = false;
-    // Set under both locks by the GUI thread; the data thread then fills silence only.
-    bool closing_ = false;
+    // Set under the loop's lock by the GUI thread; the data thread then fills silence only.
+    std::atomic<bool> closing_{false};
     std::atomic<bool> lost_{false};
     std::string lostReason_;  // written before lost_ is set, read after
-    // The data thread's lock: the mixer and what follows, and closing_ (written under both).
-    std::mutex mixerLock_;
-    std::int64_t filled_ = 0;   // samples handed to the graph
-    std::int64_t quantum_ = 0;  // how many it took last
-    std::array<std::uint8_t, kMaxQuantum> block_{};
+    // Written by the data thread only.
+    std::atomic<std::int64_t> filled_{0};            // samples handed to the graph
+    std::atomic<std::int64_t> quantum_{0};           // how many it took last
+    std::array<std::uint8_t, kMaxQuantum> block_{};  // the data thread's
 };
 
 }  // namespace tonvex

@@ -25,8 +25,8 @@ void Playback::Play(const std::uint8_t* samples, std::size_t length, bool firstP
     if (!IsOpen()) {
         return;
     }
-    ChangeScope change(*this);
     mixer_.Play(samples, length);
+    PublishChange();
 }
 
 void Playback::Release(const std::uint8_t* samples, bool played) {
@@ -36,7 +36,6 @@ void Playback::Release(const std::uint8_t* samples, bool played) {
     if (!IsOpen()) {
         return;
     }
-    ChangeScope change(*this);
     if (!played) {
         if (unplayedBuffers_ == 0) {
             mixer_.EndHandOver();
@@ -46,18 +45,23 @@ void Playback::Release(const std::uint8_t* samples, bool played) {
     } else {
         mixer_.Stop(samples);
     }
+    PublishChange();
 }
 
 void Playback::Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data) {
-    if (!IsOpen()) {
-        // Unlocked is safe: before the device opens no output thread runs, and once it closes
-        // the thread reads nothing of the mixer's (SDL: stopped, no buffer referenced;
-        // PulseAudio: sends nothing more; PipeWire: fills silence only).
-        mixer_.Overwrite(target, data);
+    mixer_.Overwrite(target, data);
+    if (IsOpen()) {
+        PublishChange();
+    }
+    // Closed or not yet open, nothing sounds, so nothing was prepared: the bytes are only kept.
+}
+
+void Playback::PublishChange() {
+    if (!mixer_.HasUnpublishedChange()) {
         return;
     }
     ChangeScope change(*this);
-    mixer_.Overwrite(target, data);
+    mixer_.Publish();
 }
 
 void Playback::ReportLost() {

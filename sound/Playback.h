@@ -11,11 +11,13 @@
 #include "sound/LoopMixer.h"
 
 // What a sound device's buffers talk to: the mixer the device's output is made from and the
-// policy between buffers (a released buffer hands over to one that is about to play). A back
-// end supplies the lock its output thread takes, and may replace output it has queued but not
-// yet played around each change (PulsePlayback). Shared (std::shared_ptr) by the device and its
-// buffers. GUI thread only; the back end's own thread only ever calls the mixer's Fill and
-// ReportLost.
+// policy between buffers (a released buffer hands over to one that is about to play). Each change
+// is prepared in the mixer first (the block copied, no lock held) and then handed over to the
+// back end's thread with one atomic exchange (LoopMixer::Publish), which that thread applies at
+// its next fill, so it never waits for this side. A back end that queues output ahead may take
+// its lock around the hand-over to replace output queued but not yet played (PulsePlayback).
+// Shared (std::shared_ptr) by the device and its buffers. GUI thread only; the back end's own
+// thread only ever calls the mixer's device side (Fill, Rewind) and ReportLost.
 namespace tonvex {
 
 class Playback {
@@ -40,17 +42,20 @@ class Playback {
     void Play(const std::uint8_t* samples, std::size_t length, bool firstPlay);
     // The buffer's bytes are about to go; played: it had played (else BufferCreated counted it).
     void Release(const std::uint8_t* samples, bool played);
-    // Each of the above changes the mixer under the lock, copying at most the block and one
-    // crossfade's worth of samples.
+    // Each of the above prepares its change outside any lock (copying at most the block), then
+    // hands it over (PublishChange).
     void Overwrite(std::uint8_t* target, std::span<const std::uint8_t> data);
 
   protected:
-    // Around every change of the mixer while the device is open: Lock takes the lock the
-    // output thread holds while it fills, Unlock releases it. A back end that queues output
-    // ahead takes back what it can in Lock (LoopMixer::Rewind) and sends the changed output in
-    // Unlock, so a change is heard soon after it is made.
-    virtual void LockForChange() = 0;
-    virtual void UnlockAfterChange() = 0;
+    // Around the hand-over of every change while the device is open (nothing is copied
+    // between them). A back end whose thread pulls from the mixer does nothing here: the change
+    // is heard from its next fill. One that queues output ahead takes its lock in Lock, takes
+    // back what it can (LoopMixer::Rewind) and sends the changed output in Unlock, so a change
+    // is heard soon after it is made.
+    virtual void LockForChange() {}
+    virtual void UnlockAfterChange() {}
+    // Hands a change prepared in mixer_ over, inside Lock/UnlockAfterChange; nothing if none is.
+    void PublishChange();
 
     // The back end's thread, once it knows the device is lost: tells the listener, the first
     // time only.

@@ -532,9 +532,11 @@ void PulsePlayback::LockForChange() {
 
 void PulsePlayback::UnlockAfterChange() {
     const auto length = static_cast<std::size_t>(written_ - changeAt_);
+    // Applies the change handed over, also when nothing queued can be replaced: it is then
+    // heard from the next top-up on.
+    mixer_.Fill(changed_.data(), length);
     if (length > 0) {
         // Sent only if the change changed what is queued (a hand-over, for one, does not).
-        mixer_.Fill(changed_.data(), length);
         bool same = true;
         for (std::size_t i = 0; i < length && same; ++i) {
             same = ring_[RingIndex(changeAt_ + static_cast<std::int64_t>(i))] == changed_[i];
@@ -572,8 +574,9 @@ void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
     self.native_->watchdog.Stop();
     if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
         // The end of the tone fades like any change, instead of breaking off with a click.
-        self.LockForChange();
         self.mixer_.FadeOut();
+        self.LockForChange();
+        self.mixer_.Publish();
         const std::int64_t faded =
             self.changeAt_ + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples);
         self.UnlockAfterChange();

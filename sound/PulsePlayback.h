@@ -23,8 +23,10 @@
 // the stream is opened again, since the old one's clocks can stay wrong for many seconds; one
 // that cannot be opened again is a lost device. Shared (std::shared_ptr) by the device, its
 // buffers and the thread that closes it. GUI thread for every member; libpulse's thread runs
-// the callbacks, under its lock, which the GUI side takes for every change (the callbacks never
-// block inside it).
+// the callbacks, under its lock (the callbacks never block inside it). The GUI side prepares each
+// change (the block's copy) before it takes that lock, and holds it only to take back the queued
+// output, hand the change over and render and send the replaced samples: at most the queue, a
+// few tens of microseconds, while the server still has over 150 ms queued to play.
 namespace tonvex {
 
 class PulsePlayback : public Playback {

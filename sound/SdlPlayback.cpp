@@ -171,16 +171,13 @@ void SdlPlayback::ReopenDevice() {
     if (fresh == 0) {
         return;
     }
-    SDL_AudioDeviceID old = 0;
-    {
-        const std::lock_guard<std::mutex> guard(deviceMutex_);
-        old = device_;
-        // Paused, the old device never calls back again (SDL fills a paused device's silence
-        // itself), so the two never fill from the mixer at once.
-        SDL_PauseAudioDevice(old, 1);
-        device_ = fresh;
-        SDL_PauseAudioDevice(fresh, 0);
-    }
+    const SDL_AudioDeviceID old = device_;
+    // Paused, the old device never calls back again (SDL fills a paused device's silence
+    // itself), so the two never fill from the mixer at once: SDL's device locks order the old
+    // callback's last fill before the new one's first.
+    SDL_PauseAudioDevice(old, 1);
+    device_ = fresh;
+    SDL_PauseAudioDevice(fresh, 0);
     // SDL's close waits for the old device's thread, which may wait for the server for ever.
     RunWithin([old] { SDL_CloseAudioDevice(old); }, std::chrono::milliseconds(0));
 }
@@ -221,16 +218,6 @@ void SdlPlayback::ThrowIfLost() const {
                            " back end stopped it (the sound server is gone or refused it)");
 }
 
-void SdlPlayback::LockForChange() {
-    deviceMutex_.lock();
-    SDL_LockAudioDevice(device_);
-}
-
-void SdlPlayback::UnlockAfterChange() {
-    SDL_UnlockAudioDevice(device_);
-    deviceMutex_.unlock();
-}
-
 void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
                               std::chrono::milliseconds bound) {
     if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
@@ -240,10 +227,12 @@ void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
     bool answers = true;
     if (playback->device_ != 0) {
         answers = playback->FadeOutBeforeClosing();
-        // The callback never blocks inside the lock, so this cannot hang; afterwards the
-        // callback references no buffer, whatever happens to the close.
+        // The callback never blocks inside SDL's lock, so this cannot hang, and it is held here
+        // for an atomic exchange and a store only; afterwards no loss is reported. The callback
+        // never reads a buffer's own bytes, whatever happens to the close.
         DeviceLock lock(playback->device_);
         playback->mixer_.StopAll();
+        playback->PublishChange();
         playback->EndLossReports();
     }
     playback->closing_ = true;
@@ -265,28 +254,29 @@ bool SdlPlayback::FadeOutBeforeClosing() {
     if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
         return true;
     }
-    {
-        DeviceLock lock(device_);
-        mixer_.FadeOut();
-    }
+    const auto samplesTaken = [this] {
+        return taken_.load(std::memory_order_relaxed) /
+               static_cast<std::int64_t>(sizeof(std::int16_t));
+    };
+    const std::int64_t before = samplesTaken();
+    mixer_.FadeOut();
+    PublishChange();
     // The fade is played once the callback has filled two device buffers beyond it (SDL's and
-    // the back end's). A device whose callback takes nothing for a few of its periods is
+    // the back end's), counted from the buffer after the one that may be being filled as the
+    // fade is handed over. A device whose callback takes nothing for a few of its periods is
     // stalled (a suspended sink, a stopped server) and is not waited for.
-    const std::size_t played = LoopMixer::kCrossfadeSamples + 2 * std::size_t{deviceFrames_};
+    const std::int64_t played =
+        static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) + 3 * std::int64_t{deviceFrames_};
     const auto stallLimit =
         std::max(kStallLimit, std::chrono::milliseconds(4 * 1000 * std::int64_t{deviceFrames_} /
                                                         static_cast<std::int64_t>(kSampleRate)));
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + kFadeOutBound;
     auto lastMoved = start;
-    std::size_t progress = 0;
+    std::int64_t progress = before;
     for (auto now = start; now < deadline; now = std::chrono::steady_clock::now()) {
-        std::size_t taken = 0;
-        {
-            DeviceLock lock(device_);
-            taken = mixer_.RewindLimit();
-        }
-        if (taken + LoopMixer::kCrossfadeSamples >= played) {
+        const std::int64_t taken = samplesTaken();
+        if (taken - before >= played) {
             return true;
         }
         if (taken != progress) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 #include "sound/OutputWatchdog.h"
 #include "sound/Playback.h"
@@ -14,7 +13,8 @@
 // The SDL side of the sound device: the audio subsystem, the opened device and the mixer its
 // callback reads. Shared (std::shared_ptr) by the device and its buffers, and by the thread
 // that closes it, so a close that never returns cannot leave the callback on freed memory.
-// GUI thread for every member except Callback (SDL's audio thread).
+// GUI thread for every member except Callback (SDL's audio thread), which waits on nothing of
+// the GUI's: each change reaches it through the mixer's wait-free hand-over.
 struct SDL_AudioSpec;
 
 namespace tonvex {
@@ -50,11 +50,6 @@ class SdlPlayback : public Playback {
     static constexpr std::chrono::milliseconds kFadeOutBound{150};
     static constexpr std::chrono::milliseconds kStallLimit{60};
 
-  protected:
-    // SDL_LockAudioDevice: the callback never runs during a change.
-    void LockForChange() override;
-    void UnlockAfterChange() override;
-
   private:
     // SDL's device lock, and the callback SDL calls on its audio thread; both are defined
     // beside the code, so no SDL type shows here.
@@ -76,10 +71,8 @@ class SdlPlayback : public Playback {
 
     bool audioInitialized_ = false;
     bool closing_ = false;
-    // SDL's device id, 0: none. Replaced only by ReopenDevice, under deviceMutex_, which every
-    // change holds too (LockForChange).
+    // SDL's device id, 0: none. Replaced only by ReopenDevice.
     std::atomic<std::uint32_t> device_{0};
-    std::mutex deviceMutex_;
     std::uint16_t deviceFrames_ = 0;            // samples per callback, as SDL granted them
     std::array<std::uint8_t, 4096> scratch_{};  // the callback's 8-bit samples, in parts
     std::atomic<std::int64_t> taken_{0};        // bytes the callback has filled

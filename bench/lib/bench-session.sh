@@ -12,6 +12,7 @@
 #   analyze_span FROM TO [ARGS]   the analyzer on recording samples FROM..TO (sample indices)
 #   wait_for_stamped_samples COUNT T  waits until the recording holds COUNT samples (T s at most)
 #   wait_for_tone FROM T          waits until a tone (not silence) is recorded after sample FROM
+#   click_frequency_track         20 clicks on the frequency slider's track in one second
 #   value_of KEY                  value of KEY in the analyzer's key=value output on stdin
 #   start_tonvex_run RUN          starts $tonvex as run RUN (default, sdl, sdl-N, pulse, pipewire)
 #                                 with a trace file, and waits for its main window ($title); sets
@@ -82,6 +83,20 @@ wait_for_tone() {
         [ "$SECONDS" -lt "$deadline" ] || bench_fail "no tone reached the sink after sample $from"
         sleep 0.1
     done
+}
+
+# One xdotool chain of 20 clicks beside the thumb on slidFreq (112,31 162x13), 50 ms apart, at
+# places 37 px apart along 131 px of track, so consecutive clicks differ in value: a new block
+# each. Counts them in the caller's k; aims with main_x and main_y.
+click_frequency_track() {
+    local chain=() i
+    for ((i = 0; i < 20; i++)); do
+        k=$((k + 1))
+        # Not `click`: it sleeps its --delay (100 ms) after the click.
+        chain+=(mousemove $((main_x + 134 + (k * 37) % 131)) $((main_y + 37)) mousedown 1 mouseup 1
+            sleep 0.05)
+    done
+    xdotool "${chain[@]}"
 }
 
 client_cpu_ms() {

@@ -61,6 +61,7 @@ Outcome Change(const std::vector<std::uint8_t>& from, const std::vector<std::uin
     const auto listen = [&](std::size_t length) {
         const std::size_t at = heard.size();
         heard.resize(at + length);
+        mixer.Publish();
         mixer.Fill(heard.data() + at, length);
     };
     for (std::size_t done = 0; done < played; done += callback) {
@@ -166,6 +167,7 @@ TEST(CrossfadeSteps, AFastDragStaysWithinTheBoundOfTheTonesItPassesThrough) {
             if ((i + 1) % changesPerCallback != 0) {
                 continue;
             }
+            mixer.Publish();
             mixer.Fill(heard.data(), heard.size());
             const int largest = std::max(std::abs(heard.front() - last), LargestStep(heard, false));
             EXPECT_LE(largest, std::max(heardStep, changedStep) + kSlack)

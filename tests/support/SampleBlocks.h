@@ -30,9 +30,11 @@ inline std::vector<std::uint8_t> Pattern(std::size_t length, std::uint8_t low, s
     return block;
 }
 
-// The next `length` samples of the mixer's output.
+// The next `length` samples of the mixer's output, once the changes made since the last are
+// handed over, as a device's change does.
 inline std::vector<std::uint8_t> Fill(LoopMixer& mixer, std::size_t length) {
     std::vector<std::uint8_t> stream(length, 0);
+    mixer.Publish();
     mixer.Fill(stream.data(), stream.size());
     return stream;
 }
