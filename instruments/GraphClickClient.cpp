@@ -67,6 +67,10 @@ void OnProcess(void* data) {
         return;
     }
     spa_data& d = b->buffer->datas[0];
+    if (d.data == nullptr || d.chunk == nullptr) {
+        pw_stream_queue_buffer(c->stream, b);
+        return;
+    }
     auto* out = static_cast<float*>(d.data);
     std::uint32_t frames = d.maxsize / sizeof(float);
     if (b->requested > 0) {
