@@ -2,14 +2,19 @@
 # SPDX-License-Identifier: MIT
 # How long the real program takes to end after its close glyph is clicked, with the sound server
 # running, with its sink suspended (pactl suspend-sink) and with the server stopped (SIGSTOP),
-# through both back ends. From just before the XTest click to the program's exit; figures are
-# printed (also $E2E_ARTIFACTS/close-table.md), not asserted. Fails only when the program does
-# not end within 30 s (a hang) or ends with a status other than 0.
+# through each back end: pulse (libpulse) and sdl (SDL's PulseAudio driver) on PulseAudio,
+# pipewire (the native stream) on PipeWire, where the stopped server is the daemon that runs the
+# graph. Measured from the user's side: an XTest injector stamps the button's release (the
+# glyph acts on it) with CLOCK_MONOTONIC just before sending it, and the moment the process
+# ends, seen through a pidfd; figures are printed (also $E2E_ARTIFACTS/close-table.md), not
+# asserted. Fails only when the program does not end within 30 s (a hang) or ends with a status
+# other than 0.
 #
-#   bench/close-time.sh [--smoke] [--runs N] [--build DIR]
+#   bench/close-time.sh [--smoke] [--runs N] [--backends "pulse sdl pipewire"] [--build DIR]
 #
-#   --smoke   one run of each case (CI: ctest -L bench-smoke)
-#   --runs    runs of each case (default 5)
+#   --smoke     one run of each case (CI: ctest -L bench-smoke)
+#   --runs      runs of each case (default 5)
+#   --backends  the back ends to time (default all three)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,11 +22,12 @@ root=$(cd "$here/.." && pwd)
 # shellcheck source=../tests/e2e/lib/session.sh
 source "$root/tests/e2e/lib/session.sh"
 
-runs=5 build=$root/build/release
+runs=5 backends="pulse sdl pipewire" build=$root/build/release
 while [ $# -gt 0 ]; do
     case "$1" in
         --smoke) runs=1 ;;
         --runs) runs=$2; shift ;;
+        --backends) backends=$2; shift ;;
         --build) build=$2; shift ;;
         *) printf 'close-time: unknown option %s\n' "$1" >&2; exit 2 ;;
     esac
@@ -34,26 +40,47 @@ fail() {
 step() { printf 'close-time: %s\n' "$*" >&2; }
 trap 'printf "close-time: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 tonvex=$build/tonvex
+injector=$build/instruments/tonvex-press-injector
 [ -x "$tonvex" ] || fail "$tonvex is missing (build the release preset)"
-require_tools Xvfb openbox xdotool xwininfo pulseaudio pactl parec || exit 1
+[ -x "$injector" ] || fail "$injector is missing (build the release preset)"
+for backend in $backends; do
+    case "$backend" in
+        pulse | sdl | pipewire) ;;
+        *) fail "unknown back end $backend (pulse, sdl or pipewire)" ;;
+    esac
+done
+require_tools Xvfb openbox xwininfo pulseaudio pactl parec || exit 1
 _e2e_artifacts
 rate=44100
 title="Tonvex - Beta 1"
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+step "artefacts in $E2E_ARTIFACTS; $(nproc) CPUs, load $load_before"
 
-start_x11_session
-start_sound_session
-# A recorder keeps the null sink running, so the program starts against a live sink.
-recording="$E2E_ARTIFACTS/close-sound.u8"
-start_recorder "$recording"
+# The server a back end plays through; the processes SIGSTOP stops there.
+session_server=""
+start_server_for() {
+    local server=pulseaudio
+    [ "$1" != pipewire ] || server=pipewire
+    [ "$server" != "$session_server" ] || return 0
+    [ -z "$session_server" ] || stop_sessions
+    export E2E_SOUND_SERVER=$server
+    start_x11_session
+    start_sound_session
+    # A recorder keeps the null sink running, so the program starts against a live sink.
+    recording="$E2E_ARTIFACTS/close-sound-$server.u8"
+    start_recorder "$recording"
+    stopped_pid=$E2E_PULSE_PID
+    [ "$server" != pipewire ] || stopped_pid=$E2E_PIPEWIRE_PID
+    session_server=$server
+}
 
-# close_once BACKEND STALL: prints the milliseconds from the click to the program's end.
+# close_once BACKEND STALL: prints the milliseconds from the release on the glyph to the end.
 close_once() {
-    local backend=$1 stall=$2 pid main x y from t0 t1 status=0
-    if [ "$backend" = sdl ]; then
-        TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio "$tonvex" >>"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
-    else
-        TONVEX_SOUND=pulse "$tonvex" >>"$E2E_ARTIFACTS/tonvex.log" 2>&1 &
-    fi
+    local backend=$1 stall=$2 pid main x y from status=0 stamps="$E2E_ARTIFACTS/close-stamps.txt"
+    case "$backend" in
+        sdl) TONVEX_SOUND=sdl SDL_AUDIODRIVER=pulseaudio "$tonvex" >>"$E2E_ARTIFACTS/tonvex.log" 2>&1 & ;;
+        *) TONVEX_SOUND=$backend "$tonvex" >>"$E2E_ARTIFACTS/tonvex.log" 2>&1 & ;;
+    esac
     pid=$!
     register_pid "$pid" tonvex
     main=$(wait_for_window "$title" 60)
@@ -63,35 +90,30 @@ close_once() {
     wait_for_samples "$recording" $((from + rate / 2)) 60
     case "$stall" in
         suspended) pactl suspend-sink test 1 ;;
-        stopped) kill -STOP "$E2E_PULSE_PID" ;;
+        stopped) kill -STOP "$stopped_pid" ;;
     esac
     sleep 0.3
-    xdotool mousemove --sync $((x + 297)) $((y + 5))
-    t0=$(date +%s%N)
-    xdotool click 1
-    # tail looks every 10 ms (its default is once a second).
-    if ! timeout 30 tail -s 0.01 --pid="$pid" -f /dev/null; then
-        [ "$stall" != stopped ] || kill -CONT "$E2E_PULSE_PID"
-        fail "$backend, server $stall: the program did not end within 30 s of the close"
-    fi
-    t1=$(date +%s%N)
+    local injected=0
+    printf 'move %d %d\nwait 50\ndown\nwait 40\nup\nexit %d 30000\n' $((x + 297)) $((y + 5)) "$pid" |
+        "$injector" "$stamps" || injected=$?
+    [ "$stall" != stopped ] || kill -CONT "$stopped_pid"
+    [ "$stall" != suspended ] || pactl suspend-sink test 0
+    [ "$injected" -ne 3 ] || fail "$backend, server $stall: the program did not end within 30 s of the close"
+    [ "$injected" -eq 0 ] || fail "$backend, server $stall: the injector failed ($injected)"
     wait "$pid" || status=$?
-    case "$stall" in
-        suspended) pactl suspend-sink test 0 ;;
-        stopped) kill -CONT "$E2E_PULSE_PID" ;;
-    esac
     [ "$status" -eq 0 ] || fail "$backend, server $stall: ended with status $status"
-    printf '%s\n' $(((t1 - t0) / 1000000))
+    awk '$2 == "release" { r = $1 } $2 == "exit" { e = $1 } END { printf "%.1f\n", (e - r) / 1e6 }' "$stamps"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 table="$E2E_ARTIFACTS/close-table.md"
 {
-    printf '| back end | server | runs | click to exit, ms (median) | each run, ms |\n'
+    printf '| back end | server | runs | release to exit, ms (median) | each run, ms |\n'
     printf '|---|---|---|---|---|\n'
 } >"$table"
-for backend in pulse sdl; do
+for backend in $backends; do
+    start_server_for "$backend"
     for stall in running suspended stopped; do
         times=()
         for ((i = 0; i < runs; i++)); do
@@ -102,4 +124,6 @@ for backend in pulse sdl; do
         printf '| %s | %s | %s | %s | %s |\n' "$backend" "$stall" "$runs" "$m" "${times[*]}" >>"$table"
     done
 done
+printf '\n%s CPUs, load %s before and %s after.\n' "$(nproc)" "$load_before" \
+    "$(cut -d' ' -f1-3 /proc/loadavg)" >>"$table"
 cat "$table"

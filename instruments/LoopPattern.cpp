@@ -123,7 +123,7 @@ const char* BreakKindName(BreakKind kind) {
 std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& search) {
     end = std::min(end, samples.size());
     for (std::size_t lag = 1; lag <= search.maxLag; ++lag) {
-        const std::size_t compare = std::max(lag, search.minCompare);
+        const std::size_t compare = std::max({lag, search.minCompare, search.history});
         if (compare + lag > end) {
             break;  // longer lags need even more history
         }
@@ -140,7 +140,12 @@ std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& se
 
 LoopChange FirstChangeAfter(Samples samples, std::size_t from, const LoopSearch& search) {
     LoopChange change;
-    const std::size_t lag = LoopLagBefore(samples, from, search);
+    std::size_t lag = LoopLagBefore(samples, from, search);
+    if (lag == 0 && search.history > 0) {
+        LoopSearch shorter = search;
+        shorter.history = 0;
+        lag = LoopLagBefore(samples, from, shorter);
+    }
     change.lag = lag;
     if (lag != 0) {
         const FollowedLoop loop = FollowLoop(samples, from, lag, search);

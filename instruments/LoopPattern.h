@@ -18,6 +18,11 @@ struct LoopSearch {
     // Largest difference (8-bit units) that still counts as a repeat: 0 for a sink that hands
     // the block back byte for byte, a few units through a resampling graph.
     unsigned tolerance = 0;
+    // Samples the loop must have held before a search point, at least (0: max(lag,
+    // minCompare)). A near repeat of a few periods holds over a short stretch and breaks
+    // within a block; one held for a whole maxLag is the block itself. FirstChangeAfter falls
+    // back to the short stretch when no lag holds that long.
+    std::size_t history = 0;
 };
 
 // The smallest lag L such that the `max(L, minCompare)` samples before `end` each equal the

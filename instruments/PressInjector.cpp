@@ -10,10 +10,19 @@
 //   press X Y     moves there, then the left button goes down: stamped "press"
 //   drag X Y      with the button held, the pointer to (X, Y): stamped "drag"
 //   release       the left button goes up, not stamped
+//   down          the left button goes down where the pointer is, no move before it (a press
+//                 right after the pointer came in, or after it rested): stamped "press"
+//   up            the left button goes up: stamped "release"
 //   wait MS       sleeps
-// STAMPS gets "<CLOCK_MONOTONIC ns> <press|drag> X Y" per stamped action. Not part of the program.
+//   exit PID MS   waits up to MS for process PID to end (a pidfd, so not only a child of ours):
+//                 stamped "exit" when it does; status 3 if it does not
+// STAMPS gets "<CLOCK_MONOTONIC ns> <press|drag|release|exit> [X Y]" per stamped action. Not part
+// of the program.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
@@ -62,6 +71,20 @@ class Injector {
         } else if (verb == "move" && (in >> x >> y)) {
             XTestFakeMotionEvent(display_, screen_, x, y, CurrentTime);
             XSync(display_, False);
+        } else if (verb == "down") {
+            const long long at = tonvex::MonotonicNs();
+            XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+            XFlush(display_);
+            held_ = true;
+            std::fprintf(stamps_, "%lld press\n", at);
+        } else if (verb == "up") {
+            const long long at = tonvex::MonotonicNs();
+            XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+            XFlush(display_);
+            held_ = false;
+            std::fprintf(stamps_, "%lld release\n", at);
+        } else if (verb == "exit" && (in >> x >> ms) && x > 0 && ms >= 0) {
+            return AwaitExit(x, ms);
         } else if (verb == "release") {
             XTestFakeButtonEvent(display_, 1, False, CurrentTime);
             XSync(display_, False);
@@ -74,11 +97,34 @@ class Injector {
         return true;
     }
 
+    // False if the process is still there after `ms`, or cannot be watched.
+    bool AwaitExit(int pid, long ms) {
+        const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+        if (fd < 0) {
+            std::perror("tonvex-press-injector: pidfd_open");
+            exitFailed_ = true;
+            return true;
+        }
+        pollfd watched{fd, POLLIN, 0};
+        const int ready = poll(&watched, 1, static_cast<int>(ms));
+        const long long at = tonvex::MonotonicNs();
+        close(fd);
+        if (ready == 1) {
+            std::fprintf(stamps_, "%lld exit\n", at);
+        } else {
+            exitFailed_ = true;
+        }
+        return true;
+    }
+
+    bool ExitFailed() const { return exitFailed_; }
+
   private:
     Display* display_;
     int screen_;
     std::FILE* stamps_;
     bool held_ = false;
+    bool exitFailed_ = false;
 };
 
 }  // namespace
@@ -107,7 +153,8 @@ int main(int argc, char** argv) {
     {
         Injector injector(display, stamps);
         std::string line;
-        for (int lineNumber = 1; status == 0 && std::getline(std::cin, line); ++lineNumber) {
+        for (int lineNumber = 1;
+             status == 0 && !injector.ExitFailed() && std::getline(std::cin, line); ++lineNumber) {
             std::istringstream in(line);
             std::string verb;
             if ((in >> verb) && verb[0] != '#' && !injector.Perform(verb, in)) {
@@ -115,6 +162,10 @@ int main(int argc, char** argv) {
                              lineNumber, line.c_str());
                 status = 2;
             }
+        }
+        if (status == 0 && injector.ExitFailed()) {
+            std::fprintf(stderr, "tonvex-press-injector: the process did not end in time\n");
+            status = 3;
         }
     }
     std::fclose(stamps);

@@ -102,6 +102,10 @@ int MeasurePresses(const Recorded& r, const CommandLine& line, const std::string
     tonvex::e2e::LoopSearch search;
     search.tolerance = line.NumberOf<unsigned>("--tolerance", search.tolerance, 0, 255);
     search.maxLag = line.NumberOf<std::size_t>("--max-lag", search.maxLag, 1, 1'000'000);
+    // Changes come a third of a second apart or more: the loop before one has held for a whole
+    // block, which a near repeat of a few periods does not (through a resampling graph, with
+    // its tolerance, those are common).
+    search.history = search.maxLag;
     const std::vector<StampLine> stamps = ReadStampFile(presses);
     const std::string trace = line.Text("--trace");
     const std::vector<long long> traceNs =

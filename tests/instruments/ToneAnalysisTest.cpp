@@ -188,6 +188,35 @@ TEST(LoopPattern, FindsTheLoopAndTheFirstChangedSample) {
     EXPECT_EQ(FirstChangeAfter(Loop(a, 30000), 5000).lag, 0u);  // not two blocks of history yet
 }
 
+// A block that repeats after 30 samples but for two samples (a rounded tone's near repeat):
+// when its near-repeat mismatch comes just before a change, only a loop held over a whole
+// block's history finds the change itself.
+TEST(LoopPattern, ANearRepeatJustBeforeAChangeIsNotTheChange) {
+    const auto triangle = [](std::size_t period, std::size_t count) {
+        Bytes out(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t k = i % period;
+            out[i] = static_cast<std::uint8_t>(100 + 3 * std::min(k, period - k));
+        }
+        return out;
+    };
+    Bytes a = triangle(30, 3000);
+    a[1007] += 20;
+    a[2007] += 20;
+    const Bytes b = triangle(25, 5000);
+    const Bytes changed = Join({Loop(a, 10107), b});
+    const std::size_t from = 9707;  // the last 441 samples before it repeat after 30
+    const LoopChange near = FirstChangeAfter(changed, from, {.maxLag = 3500});
+    EXPECT_EQ(near.lag, 30u);
+    EXPECT_EQ(near.index, 10007u);
+    const LoopSearch blockHistory{.maxLag = 3500, .history = 3500};
+    const LoopChange change = FirstChangeAfter(changed, from, blockHistory);
+    EXPECT_EQ(change.lag, 3000u);
+    EXPECT_EQ(change.index, 10107u);
+    // Too little history for a block-long loop: the short search still finds one.
+    EXPECT_EQ(FirstChangeAfter(Join({Loop(a, 4000), b}), 3800, blockHistory).index, 4000u);
+}
+
 TEST(LoopPattern, GlitchesAreToldFromBlockChanges) {
     const Bytes a = Block(304, 0.3, false);
     const Bytes quieter = Block(304, 0.2, false);
