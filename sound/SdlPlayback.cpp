@@ -15,6 +15,7 @@
 
 #include "core/RuntimeError.h"
 #include "sound/FadeIn.h"
+#include "sound/PipeWireServerQuestion.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
@@ -199,12 +200,10 @@ void SdlPlayback::ReopenDevice() {
 void SdlPlayback::WatchOutput() {
     // SDL's PulseAudio driver waits for the server to ask for more before each callback: a
     // stream whose links went with PipeWire's session manager is never asked again, and SDL
-    // says nothing. A new connection's question tells a running server from a stopped one.
+    // says nothing. PulseServerAnswers tells a running server from a stopped one.
     OutputWatchdog::Hooks hooks;
     hooks.taken = [this] { return taken_.load(std::memory_order_relaxed); };
-    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
-        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
-    };
+    hooks.serverAnswers = PulseServerAnswers();
     // A stream the server never asks for more after a long stall of the daemon (seen after
     // 31 s): a new device plays again.
     hooks.remedy = [this] { ReopenDevice(); };
