@@ -14,8 +14,11 @@
 // kConfirmGap apart, with nothing taken all the while, count as no output (a server that went on
 // just as it was asked answers promptly once, and its output moves before the second question).
 // Also tells when output moves again after a gap (a stalled server went on), for a back end
-// that must start its stream again then. Times on steady_clock; one thread owns an instance
-// (the back end's own). No allocation, no sound server here: tested alone.
+// that must start its stream again then, and when a server that did not answer (it was stopped)
+// answers again while the stream still takes nothing, for a back end whose stream may be left
+// unserved after a stall and is better opened anew at once than after the seconds above. Times on
+// steady_clock; one thread owns an instance (the back end's own). No allocation, no sound server
+// here: tested alone.
 namespace tonvex {
 
 class OutputWatch {
@@ -29,6 +32,12 @@ class OutputWatch {
     // Output that stood still this long and then moves again followed a stall.
     static constexpr std::chrono::milliseconds kStallGap{500};
     static constexpr std::chrono::milliseconds kConfirmGap{1000};
+    // After a stop of the server: how long the stream may stand still, once the server went on,
+    // before it counts as left behind (a stream it serves moves within a few of its cycles), and
+    // for how long after the server went on that is watched for (a stream left behind may still
+    // be served once or twice first).
+    static constexpr std::chrono::milliseconds kResumeGrace{250};
+    static constexpr std::chrono::milliseconds kResumeWatch{2000};
 
     // The stream starts (or starts again): its output counts as moving from now on.
     void Start(Clock::time_point now) {
@@ -49,7 +58,22 @@ class OutputWatch {
         const bool afterGap = now - lastMoved_ >= kStallGap;
         lastMoved_ = now;
         confirmed_ = false;
+        // A stopped server serves nothing: output that moves says it went on.
+        if (serverStopped_) {
+            WentOn(now);
+        } else if (wentOn_ && now - wentOnAt_ >= kResumeWatch) {
+            wentOn_ = false;
+        }
         return afterGap;
+    }
+    // The stream has taken nothing for kStallGap: a back end that wants to know whether the
+    // server stopped asks from now on (Unanswered, Answered).
+    bool Still(Clock::time_point now) const { return started_ && now - lastMoved_ >= kStallGap; }
+    // A server that left a question unanswered (it was stopped) went on less than kResumeWatch
+    // before the stream last moved, and the stream has taken nothing for kResumeGrace since, nor
+    // within kResumeGrace of the server going on: the stall left the stream behind.
+    bool UnservedAfterStop(Clock::time_point now) const {
+        return wentOn_ && now - lastMoved_ >= kResumeGrace && now - wentOnAt_ >= kResumeGrace;
     }
     // The stream has taken nothing for kNoOutputLimit: time to ask the server.
     bool Quiet(Clock::time_point now) const {
@@ -60,6 +84,9 @@ class OutputWatch {
     // kConfirmGap after the first, while the stream took nothing from kNoOutputLimit before the
     // first question on: the server runs and plays none of the stream.
     bool Answered(Clock::time_point asked, Clock::time_point answered) {
+        if (serverStopped_ && answered - asked <= kPromptAnswer) {
+            WentOn(answered);
+        }
         const bool silent = started_ && answered - asked <= kPromptAnswer && lastMoved_ <= asked &&
                             asked - lastMoved_ >= kNoOutputLimit;
         if (!silent) {
@@ -76,16 +103,30 @@ class OutputWatch {
         return false;
     }
 
-    // A question the server did not answer within the bound: a first prompt answer no longer
-    // counts.
-    void Unanswered() { confirmed_ = false; }
+    // A question the server did not answer within the bound (it is stopped, or starved): a first
+    // prompt answer no longer counts.
+    void Unanswered() {
+        confirmed_ = false;
+        serverStopped_ = started_;
+        wentOn_ = false;
+    }
 
   private:
+    void WentOn(Clock::time_point at) {
+        serverStopped_ = false;
+        wentOn_ = true;
+        wentOnAt_ = at;
+    }
+
     bool started_ = false;
     std::int64_t taken_ = 0;
     Clock::time_point lastMoved_{};
     bool confirmed_ = false;  // one prompt answer of the two was had, at firstAnswer_
     Clock::time_point firstAnswer_{};
+    bool serverStopped_ = false;  // a question went unanswered, and nothing answered since
+    // Then the server answered or served the stream, at wentOnAt_ (kResumeWatch ago at most).
+    bool wentOn_ = false;
+    Clock::time_point wentOnAt_{};
 };
 
 }  // namespace tonvex

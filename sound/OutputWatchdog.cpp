@@ -38,7 +38,12 @@ void OutputWatchdog::Run() {
             hooks_.resumed();
         }
         remedied = remedied && taken == takenAtRemedy;
-        if (watch.Quiet(now)) {
+        // A remedy after a stop of the server is due soon after it goes on, so the server is
+        // asked from the first still moment (a stopped one leaves the question unanswered).
+        const bool earlyRemedy = hooks_.remedyAfterStop && hooks_.remedy && !remedied;
+        bool leftBehind = earlyRemedy && watch.UnservedAfterStop(now);
+        bool noOutput = false;
+        if (!leftBehind && (watch.Quiet(now) || (earlyRemedy && watch.Still(now)))) {
             const bool answered = hooks_.serverAnswers(OutputWatch::kPromptAnswer);
             const auto then = OutputWatch::Clock::now();
             // The output may have moved while the question was out; that counts first.
@@ -47,18 +52,22 @@ void OutputWatchdog::Run() {
             }
             if (!answered) {
                 watch.Unanswered();
-            } else if (watch.Answered(now, then)) {
-                if (hooks_.remedy && !remedied) {
-                    hooks_.remedy();
-                    remedied = true;
-                    takenAtRemedy = hooks_.taken();
-                    watch = OutputWatch{};
-                    watch.Start(OutputWatch::Clock::now());
-                } else {
-                    hooks_.noOutput();
-                    lock.lock();
-                    break;
-                }
+            } else {
+                noOutput = watch.Answered(now, then);
+            }
+            leftBehind = earlyRemedy && watch.UnservedAfterStop(then);
+        }
+        if (noOutput || leftBehind) {
+            if (hooks_.remedy && !remedied) {
+                hooks_.remedy();
+                remedied = true;
+                takenAtRemedy = hooks_.taken();
+                watch = OutputWatch{};
+                watch.Start(OutputWatch::Clock::now());
+            } else {
+                hooks_.noOutput();
+                lock.lock();
+                break;
             }
         }
         lock.lock();

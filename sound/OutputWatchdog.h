@@ -15,11 +15,14 @@
 // (bounded by OutputWatch::kPromptAnswer) until either the output moves again or two prompt
 // answers say the server runs and plays none of it; then it calls noOutput, once. A back end
 // with a remedy (`remedy`, may be empty: a new stream) is given it first, and the watch starts
-// again; only no output after the remedy, with nothing taken between, calls noOutput. A stalled
-// server that goes on is told to `resumed` (may be empty) when its output moves after the gap.
-// The three functions run on this thread; they may take the back end's lock for a moment and
-// block for at most the bound they are given, never on the back end's own thread. Start and
-// Stop: the GUI thread (Stop joins, so none of the functions runs after it returns).
+// again; only no output after the remedy, with nothing taken between, calls noOutput. With
+// remedyAfterStop the remedy comes sooner, too: the server is asked from OutputWatch::kStallGap
+// of nothing taken on, and a stream that a stopped server, once it went on, leaves unserved for
+// OutputWatch::kResumeGrace gets the remedy then (OutputWatch::UnservedAfterStop). A stalled server
+// that goes on is told to `resumed` (may be empty) when its output moves after the gap. The three
+// functions run on this thread; they may take the back end's lock for a moment and block for at
+// most the bound they are given, never on the back end's own thread. Start and Stop: the GUI thread
+// (Stop joins, so none of the functions runs after it returns).
 namespace tonvex {
 
 class OutputWatchdog {
@@ -33,6 +36,7 @@ class OutputWatchdog {
         std::function<void()> noOutput;
         std::function<void()> remedy;
         std::function<void()> resumed;
+        bool remedyAfterStop = false;
     };
 
     OutputWatchdog() = default;

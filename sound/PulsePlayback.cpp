@@ -11,6 +11,7 @@
 
 #include "core/RuntimeError.h"
 #include "sound/OutputWatchdog.h"
+#include "sound/PipeWireServerQuestion.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/QueueSchedule.h"
 #include "sound/RunWithin.h"
@@ -190,9 +191,7 @@ void PulsePlayback::WatchOutput() {
         }
         return native_->readIndex;
     };
-    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
-        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
-    };
+    hooks.serverAnswers = PulseServerAnswers();
     // A stream that stays unread after a stall (not ready again, or never read) is opened
     // once more before the loss is reported.
     hooks.remedy = [this] {

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "core/RuntimeError.h"
+#include "sound/FadeIn.h"
+#include "sound/PipeWireServerQuestion.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
@@ -48,6 +50,7 @@ struct SdlPlayback::Callbacks {
             const std::size_t part = std::min(left, self->scratch_.size());
             self->mixer_.Fill(self->scratch_.data(), part);
             ToSigned16({self->scratch_.data(), part}, to);
+            FadeIn({to, part}, self->fadedIn_, kReopenFadeSamples);
             to += part;
             left -= part;
         }
@@ -145,6 +148,7 @@ void SdlPlayback::ReopenDevice() {
         SDL_AudioDeviceID device = 0;
     };
     auto pending = std::make_shared<Pending>();
+    const std::int64_t takenBefore = taken_.load(std::memory_order_relaxed);
     std::thread([pending, frames = deviceFrames_, self = this] {
         SDL_AudioSpec obtained{};
         const SDL_AudioDeviceID device = OpenDevice(frames, self, &obtained);
@@ -171,12 +175,20 @@ void SdlPlayback::ReopenDevice() {
     if (fresh == 0) {
         return;
     }
+    // The server served the old device meanwhile after all: it plays on, uncut, and the new one
+    // is closed unplayed.
+    if (taken_.load(std::memory_order_relaxed) != takenBefore) {
+        RunWithin([fresh] { SDL_CloseAudioDevice(fresh); }, std::chrono::milliseconds(0));
+        return;
+    }
     const SDL_AudioDeviceID old = device_;
     // Paused, the old device never calls back again (SDL fills a paused device's silence
     // itself), so the two never fill from the mixer at once: SDL's device locks order the old
     // callback's last fill before the new one's first.
     SDL_PauseAudioDevice(old, 1);
     device_ = fresh;
+    // The new stream starts from silence in the middle of the tone.
+    fadedIn_ = 0;
     SDL_PauseAudioDevice(fresh, 0);
     // SDL's close waits for the old device's thread, which may wait for the server for ever.
     RunWithin([old] { SDL_CloseAudioDevice(old); }, std::chrono::milliseconds(0));
@@ -185,15 +197,16 @@ void SdlPlayback::ReopenDevice() {
 void SdlPlayback::WatchOutput() {
     // SDL's PulseAudio driver waits for the server to ask for more before each callback: a
     // stream whose links went with PipeWire's session manager is never asked again, and SDL
-    // says nothing. A new connection's question tells a running server from a stopped one.
+    // says nothing. PulseServerAnswers tells a running server from a stopped one.
     OutputWatchdog::Hooks hooks;
     hooks.taken = [this] { return taken_.load(std::memory_order_relaxed); };
-    hooks.serverAnswers = [](std::chrono::milliseconds bound) {
-        return ProbePulseServerSinks(bound) != PulseServerSinks::NoAnswer;
-    };
+    hooks.serverAnswers = PulseServerAnswers();
     // A stream the server never asks for more after a long stall of the daemon (seen after
     // 31 s): a new device plays again.
     hooks.remedy = [this] { ReopenDevice(); };
+    // SDL's driver waits for the server with no time-out, so a stream left behind by a stop of
+    // the daemon is given the new device as soon as the server goes on.
+    hooks.remedyAfterStop = true;
     hooks.noOutput = [this] {
         noOutput_.store(true, std::memory_order_release);
         ReportLost();

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -58,14 +59,15 @@ class SdlPlayback : public Playback {
     // False when the device stalled meanwhile.
     bool FadeOutBeforeClosing();
     // Through SDL's PulseAudio driver: a stream the running server never asks for more is
-    // given a new device once, then lost (OutputWatchdog).
+    // given a new device once, then lost (OutputWatchdog); one left behind by a stop of the
+    // server gets the new device as soon as the server goes on.
     void WatchOutput();
     // SDL's device id, 0 if SDL refused, paused; its callback fills from self's mixer. Any
     // thread, SDL's audio subsystem started.
     static std::uint32_t OpenDevice(std::uint16_t deviceFrames, SdlPlayback* self,
                                     SDL_AudioSpec* obtained);
     // The watchdog's thread: a new device in place of the open one, which is closed without
-    // being waited for; none if SDL does not open one within kReopenBound.
+    // being waited for, faded in; none if SDL does not open one within kReopenBound.
     void ReopenDevice();
     static constexpr std::chrono::milliseconds kReopenBound{2000};
 
@@ -76,6 +78,10 @@ class SdlPlayback : public Playback {
     std::uint16_t deviceFrames_ = 0;            // samples per callback, as SDL granted them
     std::array<std::uint8_t, 4096> scratch_{};  // the callback's 8-bit samples, in parts
     std::atomic<std::int64_t> taken_{0};        // bytes the callback has filled
+    // The fade in of a new device (ReopenDevice): samples of it played, kReopenFadeSamples when
+    // none is due. Set while both devices are paused; the callback's own otherwise.
+    static constexpr std::size_t kReopenFadeSamples = 441;  // 10 ms
+    std::size_t fadedIn_ = kReopenFadeSamples;
     std::atomic<bool> noOutput_{false};
     OutputWatchdog watchdog_;
 };

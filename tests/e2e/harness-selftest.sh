@@ -24,7 +24,7 @@ step() {
 }
 
 require_tools Xvfb openbox xdotool xdpyinfo xprop xwininfo xmessage import identify \
-    pulseaudio pactl parec pacat sox timeout || exit 1
+    pulseaudio pactl parec pacat sox timeout python3 || exit 1
 [ -x "$analyze" ] || fail "analyzer $analyze is not an executable"
 
 
@@ -35,6 +35,27 @@ step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e-selftest.XXXXXX)
 export E2E_ARTIFACTS
 mkdir -p "$E2E_ARTIFACTS"
 rm -f "$E2E_ARTIFACTS"/tone.u8 "$E2E_ARTIFACTS"/*.png "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.log
+
+# sound_back_at on recordings of known form (t: tone, s: silence, in ms): where sound comes back
+# for good, in samples, or -1.
+sound_back_case() {
+    local form=$1 from=$2 wanted=$3 file="$E2E_ARTIFACTS/back.u8" got
+    python3 -c 'import sys
+out = bytearray()
+for part in sys.argv[1].split(","):
+    n = int(part[1:]) * 441 // 10
+    out += bytes([64, 192] * (n // 2 + 1))[:n] if part[0] == "t" else bytes([128]) * n
+open(sys.argv[2], "wb").write(out)' "$form" "$file"
+    got=$(sound_back_at "$file" "$from" $(($(recording_position "$file") - from)))
+    [ "$got" = "$wanted" ] || fail "sound_back_at on $form from $from: $got, wanted $wanted"
+}
+sound_back_case s500,t1200 0 22050
+sound_back_case t100,s500,t1200 0 26460
+sound_back_case t300,s5,t1000 0 0
+sound_back_case s500,t1500,s200,t1000 0 22050
+sound_back_case t2000 4410 4410
+sound_back_case t500,s1000 0 -1
+step "sound_back_at: right on six recordings of known form"
 
 start_x11_session
 start_sound_session

@@ -36,7 +36,7 @@ trap 'printf "sound-stall-e2e: FAIL: command failed at line %s\n" "$LINENO" >&2'
 step() { printf 'sound-stall-e2e: %s\n' "$*" >&2; }
 seconds_at() { awk -v n="$1" -v r="$rate" -v d="${2:-0}" 'BEGIN { printf "%.6f\n", n / r + d }'; }
 
-require_tools parec || exit 1
+require_tools parec python3 || exit 1
 
 step "artefacts in ${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-e2e.XXXXXX)}"
 export E2E_ARTIFACTS
@@ -58,20 +58,20 @@ fi
 pid=$!
 register_pid "$pid" tonvex-render
 
-# tone_back NAME FROM SECONDS: the tone comes back within SECONDS of the recording after sample
-# FROM and then holds for a second (the fault this guards against kept it silent for 20 s and
-# more). Prints how long it took: a figure, not a bound.
+# tone_back NAME FROM SECONDS [CONTINUED]: the tone comes back within SECONDS of the recording
+# after sample FROM and then holds (the fault this guards against kept it silent for 20 s and
+# more). Prints how long it took, after CONTINUED (when the server was told to go on, ns on the
+# stamp clock) if given: a figure, not a bound.
 tone_back() {
     local name=$1 from=$2 window=$3 lead_ms began
     process_running "$pid" || fail "$name: tonvex-render ended (render.log)"
     wait_for_samples "$recording" $((from + rate * (window + 1))) 60
-    # Where the last stretch of 10 ms or more of silence in the window ends: the tone is back.
-    lead_ms=$(od -An -v -tu1 -j "$from" -N $((rate * window)) "$recording" | awk -v r="$rate" '
-        { for (i = 1; i <= NF; i++) { n++; if ($i >= 126 && $i <= 130) run++; else {
-              if (run >= r / 100) back = n - 1; run = 0 } } }
-        END { if (run >= r / 100) back = -1; printf "%.1f\n", back < 0 ? -1 : back * 1000 / r }')
-    within "$lead_ms" 0 $((window * 1000)) || fail "$name: no tone at the end of $window s after it went on"
-    began=$(awk -v f="$from" -v l="$lead_ms" -v r="$rate" 'BEGIN { printf "%d\n", f + l * r / 1000 }')
+    # Where sound comes back for good: a dropout afterwards is not a late return, and what the
+    # server still held from before the stop is not a return at all.
+    began=$(sound_back_at "$recording" "$from" $((rate * window)))
+    [ "$began" -ge 0 ] || fail "$name: no tone at the end of $window s after it went on"
+    lead_ms=$(awk -v f="$from" -v b="$began" -v r="$rate" \
+        'BEGIN { printf "%.1f\n", (b - f) * 1000 / r }')
     # The last second: the first moments back may still be uneven while the server settles.
     "$analyze" "$recording" --from "$(seconds_at "$from" "$window")" \
         --to "$(seconds_at "$from" $((window + 1)))" \
@@ -82,12 +82,26 @@ tone_back() {
         within "$(value_of silence_longest_ms <"$E2E_ARTIFACTS/$name.txt")" 0 50 &&
         within "$(value_of frequency <"$E2E_ARTIFACTS/$name.txt")" 980 1020 ||
         fail "$name: the tone came back at $(seconds_at "$began") s but did not hold ($name.txt)"
-    # When the recording went on (the first read after `from`) and when the tone came back.
-    local wall_ms
-    wall_ms=$(awk -v f="$from" -v b="$began" '
+    # When the recording went on (the first read after `from`) and when the tone came back; and,
+    # after a stop of the server, how long after it was told to go on (`continued`, ns).
+    local wall_ms resume_ms
+    read -r wall_ms resume_ms < <(awk -v f="$from" -v b="$began" -v c="${4:-0}" '
         $1 > f && !on { on = $2 } $1 > b && !back { back = $2 }
-        END { printf "%.0f\n", (back - on) / 1e6 }' "$recording.stamps")
-    step "$name: tone back ${wall_ms} ms after the sound went on (${lead_ms} ms of recording)"
+        END { printf "%.0f %.0f\n", (back - on) / 1e6, (back - c) / 1e6 }' "$recording.stamps")
+    if [ -n "${4:-}" ]; then
+        step "$name: tone back ${resume_ms} ms after SIGCONT (${wall_ms} ms after the sound went on)"
+        printf '%s %s\n' "$name" "$resume_ms" >>"$E2E_ARTIFACTS/resume-ms.txt"
+    else
+        step "$name: tone back ${wall_ms} ms after the sound went on (${lead_ms} ms of recording)"
+    fi
+}
+
+# continue_now PID: SIGCONT to PID; prints when it was sent, in ns on the recorder's stamp clock
+# (CLOCK_MONOTONIC), taken in the process that sends it.
+continue_now() {
+    python3 -c 'import os, signal, sys, time
+os.kill(int(sys.argv[1]), signal.SIGCONT)
+print(time.monotonic_ns())' "$1"
 }
 
 # The stream's start may take a while on a loaded machine: the tone is awaited, not assumed.
@@ -119,10 +133,12 @@ for stall in ${E2E_STALLS:-2 5}; do
     stopped=$server
     kill -STOP "$server"
     sleep "$stall"
-    kill -CONT "$server"
+    # The recording stands still while the server is stopped: it goes on from here.
+    at=$(recording_position "$recording")
+    continued=$(continue_now "$server")
     stopped=""
     # A null sink renders the stall's length at once when it goes on: the window covers it.
-    tone_back "after-server-stall-$stall" "$(recording_position "$recording")" $((stall + 3))
+    tone_back "after-server-stall-$stall" "$at" $((stall + 3)) "$continued"
 done
 
 # The end: the stream fades out and goes, and nothing below the tone's own lowest sample follows

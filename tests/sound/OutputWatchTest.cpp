@@ -12,10 +12,11 @@ using std::chrono::milliseconds;
 
 // Each row narrates a stream: at each time (ms) the back end reads how much the server has taken
 // (Observe: true when it moved again after a stall), checks whether it is time to ask the server
-// (Quiet), or has the server's answer to a question asked at `asked` (Answered: true once a second
-// prompt answer confirms no output).
+// (Quiet, or Still for a remedy after a stop), has the server's answer to a question asked at
+// `asked` (Answered: true once a second prompt answer confirms no output) or none (Unanswered),
+// or checks whether a server that went on after a stop left the stream behind (Unserved).
 TEST(OutputWatch, NoOutputOnlyWhenARunningServerTakesNothingForSeconds) {
-    enum Kind { Take, Quiet, Answer };
+    enum Kind { Take, Quiet, Answer, Still, Unanswered, Unserved };
     struct Step {
         int at;
         Kind kind;
@@ -76,6 +77,63 @@ TEST(OutputWatch, NoOutputOnlyWhenARunningServerTakesNothingForSeconds) {
           {1300, Take, 6000, false},
           {1400, Answer, 1300, false},
           {1700, Take, 7000, true}}},
+        // The server stopped for 10 s and went on without serving the stream any more: left
+        // behind, a quarter of a second after the first prompt answer, not seconds later.
+        {"left_unserved_after_a_stop",
+         {{0, Take, 0, false},
+          {300, Take, 4410, false},
+          {700, Still, 0, false},
+          {800, Still, 0, true},
+          {1300, Unanswered, 0, false},
+          {1300, Unserved, 0, false},
+          {10010, Answer, 9600, false},
+          {10100, Unserved, 0, false},
+          {10110, Answer, 10105, false},
+          {10260, Unserved, 0, true}}},
+        // The same stop, and the stream is served again: nothing left behind, and a dropout
+        // once it has played on for a while is no stall's doing.
+        {"served_after_a_stop",
+         {{0, Take, 0, false},
+          {300, Take, 4410, false},
+          {1300, Unanswered, 0, false},
+          {10010, Answer, 9600, false},
+          {10040, Take, 4666, true},
+          {10140, Take, 9000, false},
+          {10240, Take, 13000, false},
+          {10300, Unserved, 0, false},
+          {10700, Take, 30000, false},
+          {11100, Take, 48000, false},
+          {11550, Take, 68000, false},
+          {12020, Take, 88000, false},
+          {12400, Unserved, 0, false}}},
+        // Served once or twice as the server goes on, then no more (as found after 31 s).
+        {"served_once_then_left_behind",
+         {{0, Take, 0, false},
+          {300, Take, 4410, false},
+          {1300, Unanswered, 0, false},
+          {10010, Take, 4666, true},
+          {10100, Take, 4666, false},
+          {10200, Unserved, 0, false},
+          {10270, Unserved, 0, true}}},
+        // A running server that serves nothing (no session manager) never stopped: that is for
+        // the seconds-long rule above, not for a remedy after a stop.
+        {"never_stopped",
+         {{0, Take, 0, false},
+          {300, Take, 4410, false},
+          {810, Answer, 800, false},
+          {1300, Unserved, 0, false},
+          {2500, Unserved, 0, false}}},
+        // Stopped again after going on: the grace counts from the next prompt answer.
+        {"stopped_again",
+         {{0, Take, 0, false},
+          {300, Take, 4410, false},
+          {1300, Unanswered, 0, false},
+          {2010, Answer, 1600, false},
+          {2100, Unanswered, 0, false},
+          {2400, Unserved, 0, false},
+          {5010, Answer, 4600, false},
+          {5100, Unserved, 0, false},
+          {5300, Unserved, 0, true}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -94,6 +152,15 @@ TEST(OutputWatch, NoOutputOnlyWhenARunningServerTakesNothingForSeconds) {
                 case Answer:
                     EXPECT_EQ(watch.Answered(origin + milliseconds(step.value), now),
                               step.expected);
+                    break;
+                case Still:
+                    EXPECT_EQ(watch.Still(now), step.expected);
+                    break;
+                case Unanswered:
+                    watch.Unanswered();
+                    break;
+                case Unserved:
+                    EXPECT_EQ(watch.UnservedAfterStop(now), step.expected);
                     break;
             }
         }

@@ -77,6 +77,21 @@ wait_for_samples() {
     done
 }
 
+# sound_back_at FILE FROM COUNT: the first sample of the recording at or after FROM from which
+# sound goes on for a second with no silence (128 +- 2) of 10 ms or more, searching COUNT
+# samples; prints its position, or -1. A dropout later on does not move it, and sound that the
+# server still held from before a stall, followed by silence, does not count.
+sound_back_at() {
+    { od -An -v -tu1 -j "$2" -N "$3" "$1" || true; } | awk -v from="$2" -v r=44100 '
+        BEGIN { back = 0 }
+        { for (i = 1; i <= NF; i++) {
+              if ($i >= 126 && $i <= 130) { if (++run == r / 100) back = -1 }
+              else { if (back < 0) back = n; run = 0 }
+              n++
+              if (back >= 0 && n - back >= r) { printf "%d\n", from + back; found = 1; exit } } }
+        END { if (!found) print -1 }'
+}
+
 listen_for() {
     local file=$1 analyzer=$2 name=$3 length=$4 from
     from=$(recording_position "$file")

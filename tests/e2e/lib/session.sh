@@ -17,7 +17,10 @@
 #                                   E2E_PULSE_PID (the server's CPU counts in benchmarks);
 #                                   with E2E_SOUND_SERVER=pipewire PipeWire instead (pipewire,
 #                                   wireplumber, pipewire-pulse; E2E_PULSE_PID is pipewire-pulse,
-#                                   E2E_PIPEWIRE_PID the daemon that runs the graph)
+#                                   E2E_PIPEWIRE_PID the daemon that runs the graph,
+#                                   E2E_WIREPLUMBER_PID the session manager)
+#   start_session_manager           PipeWire's session manager once more, on the session's bus
+#                                   (after a test killed it); sets E2E_WIREPLUMBER_PID
 #   start_accessibility_session     a private session bus (dbus-daemon) with the AT-SPI bus launcher
 #                                   (at-spi2-core, which brings up the accessibility bus and its
 #                                   registry); exports DBUS_SESSION_BUS_ADDRESS
@@ -74,6 +77,7 @@ E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_PULSE_PID=""
 E2E_PIPEWIRE_PID=""
+E2E_WIREPLUMBER_PID=""
 
 # The helpers, by concern, beside this file.
 _e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

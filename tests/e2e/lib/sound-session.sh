@@ -69,6 +69,10 @@ _e2e_start_pipewire() {
         DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" "$name" >"$E2E_ARTIFACTS/$name.log" 2>&1 &
         pid=$!
         _e2e_track "$pid" "$name"
+        if [ "$name" = wireplumber ]; then
+            # shellcheck disable=SC2034 # for the caller
+            E2E_WIREPLUMBER_PID=$pid
+        fi
         if [ "$name" = pipewire ]; then
             # shellcheck disable=SC2034 # for the caller
             E2E_PIPEWIRE_PID=$pid
@@ -97,6 +101,16 @@ _e2e_start_pipewire() {
     fi
     pactl set-default-sink test
     _e2e_log "sound session at $PULSE_SERVER (pipewire-pulse $pid)"
+}
+
+# The session manager once more (after the test killed E2E_WIREPLUMBER_PID), as a service
+# manager restarts it: on the session's bus; sets E2E_WIREPLUMBER_PID.
+start_session_manager() {
+    local bus="$XDG_RUNTIME_DIR/bus"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$bus" wireplumber >>"$E2E_ARTIFACTS/wireplumber.log" 2>&1 &
+    # shellcheck disable=SC2034 # for the caller
+    E2E_WIREPLUMBER_PID=$!
+    _e2e_track "$E2E_WIREPLUMBER_PID" wireplumber
 }
 
 _e2e_sink_present() {
