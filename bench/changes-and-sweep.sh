@@ -13,7 +13,7 @@
 # wrong (a peer not heard, a dropout, the program not answering or ending badly); the speed
 # targets are reported, not asserted.
 #
-#   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--runs "R ..."]
+#   bench/changes-and-sweep.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--runs "R ..."]
 #                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--stall-tool P] [--latency-tool P]
 #
 #   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
@@ -34,7 +34,7 @@ root=$(cd "$here/.." && pwd)
 source "$root/tests/e2e/lib/session.sh"
 # shellcheck source=lib/bench-session.sh
 source "$here/lib/bench-session.sh"
-bench_name=side-by-side
+bench_name=changes-and-sweep
 
 hold=20 changes=60 sweep=60 runs_list=default build=$root/build/release
 tonvex="" bench_analyze="" bench_recorder="" stall_tool="" latency_tool=""
@@ -66,7 +66,7 @@ if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] |
     (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
 fi
 require_tools Xvfb openbox xdotool pulseaudio parec play speaker-test timeout || exit 1
-trap 'printf "side-by-side: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
+trap 'printf "changes-and-sweep: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 
 : "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-bench.XXXXXX)}"
 export E2E_ARTIFACTS

@@ -65,8 +65,7 @@ pa_usec_t InMilliseconds(std::int64_t ms) {
     return pa_rtclock_now() + static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC;
 }
 
-// A refusal in our own words where the library's would mislead: a stream on a server without any
-// sink fails with "No such entity", which says nothing of the missing output.
+// The stream's buffer attributes, at rest or ready for changes.
 pa_buffer_attr StreamAttributes(bool atRest, std::size_t maxSamples) {
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(maxSamples) * kBytesPerSample;
@@ -78,6 +77,8 @@ pa_buffer_attr StreamAttributes(bool atRest, std::size_t maxSamples) {
     return attributes;
 }
 
+// A refusal in our own words where the library's would mislead: a stream on a server without any
+// sink fails with "No such entity", which says nothing of the missing output.
 std::string ServerRefusal(int error) {
     if (error == PA_ERR_NOENTITY) {
         return "the sound server has no playback device (no sink)";
