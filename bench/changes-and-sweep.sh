@@ -34,7 +34,7 @@ root=$(cd "$here/.." && pwd)
 source "$root/tests/e2e/lib/session.sh"
 # shellcheck source=lib/bench-session.sh
 source "$here/lib/bench-session.sh"
-bench_name=changes-and-sweep
+bench_name="changes-and-sweep"
 
 hold=20 changes=60 sweep=60 runs_list=default build=$root/build/release
 tonvex="" bench_analyze="" bench_recorder="" stall_tool="" latency_tool=""

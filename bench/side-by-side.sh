@@ -18,7 +18,7 @@
 #
 #   bench/side-by-side.sh [--smoke] [--hold S] [--servers "pulseaudio pipewire"] [--build DIR]
 #
-#   --smoke    3 s holds (CI: ctest -L bench-smoke)
+#   --smoke    3 s holds, shorter waits (CI: ctest -L bench-smoke)
 #   --hold     seconds each figure is taken over (default 20)
 #   --servers  the sound servers to run on, in turn (default both; E2E_SOUND_SERVER is ignored)
 #   --build    build folder (default build/release; built if a program is missing)
@@ -29,11 +29,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 bench_name=side-by-side
 
-hold=20 servers="pulseaudio pipewire" build=$root/build/release one_server=""
+hold=20 servers="pulseaudio pipewire" build=$root/build/release one_server="" settle=5 idle_settle=60
 args=("$@")
 while [ $# -gt 0 ]; do
     case "$1" in
-        --smoke) hold=3 ;;
+        --smoke) hold=3 settle=2 idle_settle=10 ;;
         --hold) hold=$2; shift ;;
         --servers) servers=$2; shift ;;
         --build) build=$2; shift ;;
@@ -181,7 +181,7 @@ run_gui() {
     wait_for_window "Tonvex - Beta 1" 60 >/dev/null
     park_pointer
     # Beyond the program's rest time after its window was activated.
-    measure "$name" "$pid" 5
+    measure "$name" "$pid" "$settle"
     stop_player "$pid" "$name"
 }
 
@@ -190,7 +190,7 @@ run_render() {
     "$render" --play >"$E2E_ARTIFACTS/$name.log" 2>&1 &
     local pid=$!
     register_pid "$pid" "$name"
-    measure "$name" "$pid" 5
+    measure "$name" "$pid" "$settle"
     stop_player "$pid" "$name"
 }
 
@@ -199,13 +199,14 @@ run_sox() {
     play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox.log" 2>&1 &
     local pid=$!
     register_pid "$pid" sox
-    measure sox "$pid" 5
+    measure sox "$pid" "$settle"
     stop_player "$pid" sox
 }
 
 # A fresh session keeps its server busy for a while (the session manager settling): the first
 # player would pay for it. Waits until two 2 s idle spans in a row wake the server about as
-# often (within 10 %, or 20 wake-ups), 60 s at most, then takes the idle floor over $hold s.
+# often (within 10 %, or 20 wake-ups), $idle_settle s at most, then takes the idle floor over
+# $hold s.
 idle_wakeups() {
     local a b
     read -r -a a < <(cost "${server_pids[@]}")
@@ -213,7 +214,7 @@ idle_wakeups() {
     read -r -a b < <(cost "${server_pids[@]}")
     echo $((b[1] - a[1]))
 }
-settle_deadline=$((SECONDS + 60)) last=$(idle_wakeups)
+settle_deadline=$((SECONDS + idle_settle)) last=$(idle_wakeups)
 while [ "$SECONDS" -lt "$settle_deadline" ]; do
     now=$(idle_wakeups)
     awk -v a="$last" -v b="$now" 'BEGIN { d = a - b; if (d < 0) d = -d; exit (d <= 20 || d <= 0.1 * a) ? 0 : 1 }' &&
