@@ -102,7 +102,8 @@ sink_inputs() {
     pactl list short sink-inputs 2>/dev/null | wc -l
 }
 
-# heard NAME: within 30 s, a second of the sink's monitor holds a 304 Hz sine.
+# heard NAME: within 30 s, a second of the sink's monitor holds a 304 Hz sine; else fails, or
+# with --may-fail returns 1.
 heard() {
     local name=$1 file="$E2E_ARTIFACTS/check-$1.u8" f form deadline=$((SECONDS + 30))
     while :; do
@@ -115,21 +116,28 @@ heard() {
         if awk -v f="$f" 'BEGIN { exit (f >= 302 && f <= 306) ? 0 : 1 }' && [ "$form" = sine ]; then
             return 0
         fi
-        [ "$SECONDS" -lt "$deadline" ] ||
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            [ "${2:-}" != --may-fail ] || return 1
             bench_fail "$name: heard $f Hz ($form), not a 304 Hz sine (check-$name.txt)"
+        fi
     done
 }
 
 rows=()
 # measure NAME PID SETTLE: once the player's stream is there and SETTLE s have passed, takes the
 # figures over $hold s; appends "name player_ms player_wakeups server_ms server_wakeups".
-measure() {
-    local name=$1 pid=$2 settle=$3 deadline=$((SECONDS + 60))
+wait_for_stream() {
+    local name=$1 pid=$2 deadline=$((SECONDS + 60))
     until [ "$(sink_inputs)" -ge 1 ]; do
         kill -0 "$pid" 2>/dev/null || bench_fail "$name ended before it played"
         [ "$SECONDS" -lt "$deadline" ] || bench_fail "$name: no stream reached the server"
         sleep 0.1
     done
+}
+
+measure() {
+    local name=$1 pid=$2 settle=$3
+    wait_for_stream "$name" "$pid"
     # Heard before (a stream can stand still at first) and after the measured interval; the
     # recorder is gone meanwhile, and the server back at the player's own latency after $settle s.
     heard "$name-before"
@@ -195,10 +203,20 @@ run_render() {
 }
 
 run_sox() {
-    # -r before -n, or sox makes a rate of its own and resamples.
-    play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox.log" 2>&1 &
-    local pid=$!
-    register_pid "$pid" sox
+    # Through ALSA's pulse plugin on pipewire-pulse, sox's stream now and then stays silent from
+    # its start (sox then uses no CPU at all): such a start is ended and made again, three at most.
+    local pid try
+    for try in 1 2 3; do
+        # -r before -n, or sox makes a rate of its own and resamples.
+        play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox-$try.log" 2>&1 &
+        pid=$!
+        register_pid "$pid" sox
+        wait_for_stream sox "$pid"
+        heard "sox-start-$try" --may-fail && break
+        bench_step "sox: silent from its start (try $try)"
+        stop_player "$pid" sox
+        [ "$try" -lt 3 ] || bench_fail "sox stayed silent in three starts"
+    done
     measure sox "$pid" "$settle"
     stop_player "$pid" sox
 }
