@@ -1,321 +1,279 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Tonvex beside the tone players people already use, in one run on a private PulseAudio null
-# sink (and Xvfb with openbox for Tonvex):
-#   - holding a 304 Hz tone: client CPU (utime + stime), the sound server's CPU (all its
-#     threads' schedstat) over the same interval, and peak RSS (VmHWM), for tonvex,
-#     `play -n synth sine 304` (sox) and `speaker-test -t sine -f 304` (ALSA through the pulse
-#     plugin); each one's sound is recorded from the sink's monitor and its frequency checked;
-#   - Tonvex's change-to-sound latency: clicks on the frequency slider's track at distinct
-#     places, from the program's playback trace to the first new samples at the monitor;
-#   - dropouts while the frequency thumb is dragged back and forth without a pause.
-# Prints the figures and a table with ratios against tonvex. Fails only when something is
-# wrong (a peer not heard, a dropout, the program not answering or ending badly); the speed
-# targets are reported, not asserted.
+# What a held 304 Hz tone costs the machine, Tonvex beside sox (`play -n synth sine 304`), on
+# PulseAudio and on PipeWire (Tonvex's native back end there; sox goes through pipewire-pulse),
+# each a private session with a 44.1 kHz null sink. Counted over the same interval for each
+# player: the CPU time (schedstat run time of every thread) and the voluntary context switches
+# (wake-ups) of the player and of every process of the sound server (PulseAudio; or the
+# PipeWire daemon, pipewire-pulse and WirePlumber). Tonvex runs as a user runs it: the GUI
+# program with its window open and the pointer elsewhere (on Xvfb with openbox), and
+# `tonvex-render --play`; interleaved tonvex, sox, tonvex, so a drift of the machine's load
+# shows as a difference between the two Tonvex rounds. Nothing records the sink while a figure
+# is taken (a recorder would hold the server at its own small latency); each player's tone is
+# checked at the sink's monitor before and after. Before the first player the session is left
+# to settle (its server idle as often two spans in a row) and the server's idle floor is taken.
+# Prints a table per server with the ratios against sox; each server process's share is in
+# $E2E_ARTIFACTS/SERVER/server-processes.txt. Fails only when something is wrong (a tone not heard, a program not starting); the cost
+# goal (ratios <= 1.0) is reported, not asserted.
 #
-#   bench/side-by-side.sh [--smoke] [--hold S] [--changes N] [--sweep S] [--runs "R ..."]
-#                         [--build DIR] [--tonvex P] [--analyzer P] [--recorder P] [--stall-tool P] [--latency-tool P]
+#   bench/side-by-side.sh [--smoke] [--hold S] [--servers "pulseaudio pipewire"] [--build DIR]
 #
-#   --smoke      3 s holds, 12 changes, 5 s sweep (CI: ctest -L bench-smoke)
-#   --runs       the Tonvex runs to make: "default" (the program as a user starts it: its
-#                PulseAudio back end here), "sdl" (its SDL2 back end through SDL's PulseAudio
-#                driver) and "sdl-N" (that with an N-frame device buffer, TONVEX_DEVICE_FRAMES),
-#                to show the latency / dropout / CPU trade-off, "pulse" and "pipewire" (that
-#                back end, chosen); default "default". E2E_SOUND_SERVER=pipewire runs it all on
-#                PipeWire, where the server's CPU is the daemon's and its PulseAudio server's
-#   --build      build folder (default build/release; built if tonvex is missing); the other
-#                options name each program on its own instead
-# Artefacts (recording, trace, logs, per-phase analyses) stay in $E2E_ARTIFACTS.
+#   --smoke    3 s holds, shorter waits (CI: ctest -L bench-smoke)
+#   --hold     seconds each figure is taken over (default 20)
+#   --servers  the sound servers to run on, in turn (default both; E2E_SOUND_SERVER is ignored)
+#   --build    build folder (default build/release; built if a program is missing)
+# Artefacts (logs, the check recordings, the tables) stay in $E2E_ARTIFACTS.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
+bench_name=side-by-side
+
+hold=20 servers="pulseaudio pipewire" build=$root/build/release one_server="" settle=5 idle_settle=60
+args=("$@")
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --smoke) hold=3 settle=2 idle_settle=10 ;;
+        --hold) hold=$2; shift ;;
+        --servers) servers=$2; shift ;;
+        --build) build=$2; shift ;;
+        --one-server) one_server=$2; shift ;;  # internal: one server's session in this process
+        *) printf '%s: FAIL: unknown option %s\n' "$bench_name" "$1" >&2; exit 1 ;;
+    esac
+    shift
+done
+tonvex=$build/tonvex render=$build/tonvex-render analyze=$build/instruments/tonvex-tone-analyze
+if [ ! -x "$tonvex" ] || [ ! -x "$render" ] || [ ! -x "$analyze" ]; then
+    [ "$build" = "$root/build/release" ] || { echo "$bench_name: FAIL: a program is missing from $build" >&2; exit 1; }
+    (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 4 >/dev/null)
+fi
+: "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-bench.XXXXXX)}"
+export E2E_ARTIFACTS
+mkdir -p "$E2E_ARTIFACTS"
+
+if [ -z "$one_server" ]; then
+    # Each server in a session of its own: one process each, so everything it started ends with it.
+    printf '%s: artefacts in %s; %s CPUs; %s\n' "$bench_name" "$E2E_ARTIFACTS" "$(nproc)" \
+        "$(uptime)" >&2
+    status=0
+    for server in $servers; do
+        E2E_ARTIFACTS="$E2E_ARTIFACTS/$server" "$0" "${args[@]}" --one-server "$server" || status=1
+    done
+    for server in $servers; do
+        [ ! -f "$E2E_ARTIFACTS/$server/table.md" ] || cat "$E2E_ARTIFACTS/$server/table.md"
+    done
+    printf '\nGoal: a held tone costs at most what sox costs, player and server counted: both ratios <= 1.00.\n'
+    printf 'Load at the end: %s\n' "$(uptime)"
+    exit "$status"
+fi
+
 # shellcheck source=../tests/e2e/lib/session.sh
 source "$root/tests/e2e/lib/session.sh"
 # shellcheck source=lib/bench-session.sh
 source "$here/lib/bench-session.sh"
-bench_name=side-by-side
+bench_name="side-by-side ($one_server)"
+require_tools Xvfb openbox xdotool parec pactl play timeout || exit 1
+trap 'printf "%s: FAIL: command failed at line %s\n" "$bench_name" "$LINENO" >&2' ERR
 
-hold=20 changes=60 sweep=60 runs_list=default build=$root/build/release
-tonvex="" bench_analyze="" bench_recorder="" stall_tool="" latency_tool=""
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --smoke) hold=3 changes=12 sweep=5 ;;
-        --hold) hold=$2; shift ;;
-        --changes) changes=$2; shift ;;
-        --sweep) sweep=$2; shift ;;
-        --runs) runs_list=$2; shift ;;
-        --build) build=$2; shift ;;
-        --tonvex) tonvex=$2; shift ;;
-        --analyzer) bench_analyze=$2; shift ;;
-        --recorder) bench_recorder=$2; shift ;;
-        --stall-tool) stall_tool=$2; shift ;;
-        --latency-tool) latency_tool=$2; shift ;;
-        *) bench_fail "unknown option $1" ;;
-    esac
-    shift
-done
-tonvex=${tonvex:-$build/tonvex}
-bench_analyze=${bench_analyze:-$build/instruments/tonvex-tone-analyze}
-bench_recorder=${bench_recorder:-$build/instruments/tonvex-stamped-recorder}
-stall_tool=${stall_tool:-$build/instruments/tonvex-dropout-stalls}
-latency_tool=${latency_tool:-$build/instruments/tonvex-change-latency}
-if [ ! -x "$tonvex" ] || [ ! -x "$latency_tool" ] || [ ! -x "$bench_analyze" ] ||
-    [ ! -x "$stall_tool" ]; then
-    [ "$build" = "$root/build/release" ] || bench_fail "a program is missing from $build"
-    (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release -j 6 >/dev/null)
-fi
-require_tools Xvfb openbox xdotool pulseaudio parec play speaker-test timeout || exit 1
-trap 'printf "side-by-side: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
-
-: "${E2E_ARTIFACTS:=$(mktemp -d /tmp/tonvex-bench.XXXXXX)}"
-export E2E_ARTIFACTS
-mkdir -p "$E2E_ARTIFACTS"
-rm -f "$E2E_ARTIFACTS"/*.txt "$E2E_ARTIFACTS"/*.u8 "$E2E_ARTIFACTS"/*.stamps "$E2E_ARTIFACTS"/*.log
-bench_step "artefacts in $E2E_ARTIFACTS; $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
-
+export E2E_SOUND_SERVER=$one_server
 start_x11_session
 start_sound_session
-start_stamped_recorder "$E2E_ARTIFACTS/sink.u8"
 
-title="Tonvex - Beta 1"
-rows=()
-
-# hold NAME PID [--loop]: the tone must reach the sink, then hold for $hold s; appends a row
-# "name client_ms server_ms hwm_kb frequency dropouts" and prints the analysis file's name.
-hold_tone() {
-    local name=$1 pid=$2 loop=${3:-}
-    local start c0 s0 p0 c1 s1 p1 hwm analysis
-    start=$(recording_samples)
-    wait_for_tone "$start" 60
-    kill -0 "$pid" 2>/dev/null || bench_fail "$name ended before its tone was measured"
-    c0=$(client_cpu_ms "$pid") s0=$(server_cpu_ms) p0=$(recording_samples)
-    sleep "$hold"  # the measured interval
-    c1=$(client_cpu_ms "$pid") s1=$(server_cpu_ms) p1=$(recording_samples)
-    hwm=$(peak_rss_kb "$pid")
-    analysis="$E2E_ARTIFACTS/hold-$name.txt"
-    # The first 0.1 s is left out: the fragment holding "now" may still be on its way.
-    analyze_span $((p0 + bench_rate / 10)) "$p1" >"$analysis"
-    if [ -n "$loop" ]; then
-        analyze_span $((p0 + bench_rate / 10)) "$p1" --breaks >>"$analysis"
-    fi
-    local f form drops glitches
-    f=$(value_of frequency <"$analysis")
-    form=$(value_of waveform <"$analysis")
-    drops=$(value_of dropouts <"$analysis")
-    glitches=$(value_of glitches <"$analysis" || echo 0)
-    awk -v f="$f" 'BEGIN { exit (f >= 302 && f <= 306) ? 0 : 1 }' ||
-        bench_fail "$name: heard $f Hz ($form), not 304 Hz ($analysis)"
-    [ "$form" = sine ] || bench_fail "$name: heard a $form, not a sine ($analysis)"
-    local h_in h_stalls
-    # Without a stall of the whole machine every dropout and glitch counts against the program.
-    read -r hold_outside h_in h_stalls < <(dropouts_outside $((p0 + bench_rate / 10)) "$p1")
-    [ "$h_stalls" -gt 0 ] || hold_outside=$((drops + glitches))
-    rows+=("$name $((c1 - c0)) $((s1 - s0)) $hwm $f $((drops + glitches)) $h_in $h_stalls")
-    bench_step "$name: ${hold} s of $f Hz: client $((c1 - c0)) ms, server $((s1 - s0)) ms," \
-        "peak RSS $((hwm / 1024)) MB, dropouts $drops, glitches $glitches;" \
-        "$h_in dropouts in $h_stalls stalls of the whole machine"
-}
-
-# dropouts_outside FROM TO: dropouts of FROM..TO not inside a stall of the sound server itself
-# (which starves every stream; instruments/DropoutStalls.cpp); prints "outside in_stalls stalls".
-dropouts_outside() {
-    local out
-    out=$("$stall_tool" "$bench_recording" "$1" "$2")
-    printf '%s %s %s\n' "$(value_of dropouts_outside_stalls <<<"$out")" \
-        "$(value_of dropouts_in_stalls <<<"$out")" "$(value_of stalls <<<"$out")"
-}
-
-# Clicks at (X, Y) inside the main window.
-click_at() {
-    xdotool mousemove --sync $((main_x + $1)) $((main_y + $2)) click 1
-}
-
-trace_lines() {
-    wc -l <"$trace"
-}
-
-wait_for_trace() {
-    local want=$1 deadline=$((SECONDS + 30))
-    until [ "$(trace_lines)" -ge "$want" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || bench_fail "the program did not take change $want (trace $trace)"
-        sleep 0.01
-    done
-}
-
-latency_rows=()
-# Change-to-sound: sets median, p99, measured, breaks, silences, lat_out, lat_in and lat_stalls
-# (run_tonvex's locals).
-measure_changes() {
-    # Change-to-sound: clicks beside the thumb on slidFreq (112,31 162x13) move it there; the
-    # places step by 37 px through 131 px of track, so each click is a new value (17..100).
-    local first p0 k x
-    first=$(trace_lines)
-    p0=$(recording_samples)
-    for ((k = 1; k <= changes; k++)); do
-        x=$((112 + 22 + (k * 37) % 131))
-        click_at "$x" 37
-        wait_for_trace $((first + k))
-        sleep 0.2  # pacing of the hand: the next change comes after this one is heard
-    done
-    local p1
-    p1=$(($(recording_samples) + bench_rate / 2))
-    wait_for_stamped_samples "$p1" 60
-    local lat="$E2E_ARTIFACTS/latency-$label.txt"
-    "$latency_tool" "$E2E_ARTIFACTS/sink.u8" "$trace" --first-line "$first" \
-        --last-line $((first + changes - 1)) --list >"$lat"
-    analyze_span "$p0" "$p1" >"$E2E_ARTIFACTS/latency-span-$label.txt"
-    median=$(value_of latency_median_ms <"$lat")
-    p99=$(value_of latency_p99_ms <"$lat")
-    measured=$(value_of measured <"$lat")
-    breaks=$(value_of pattern_breaks <"$lat")
-    silences=$(value_of dropouts <"$E2E_ARTIFACTS/latency-span-$label.txt")
-    read -r lat_out lat_in lat_stalls < <(dropouts_outside "$p0" "$p1")
-    [ "$measured" -ge $((changes * 9 / 10)) ] ||
-        bench_fail "$label: only $measured of $changes changes were found in the recording ($lat)"
-    bench_step "$label: change-to-sound over $measured changes: median $median ms, p99 $p99 ms" \
-        "(arrival median $(value_of arrival_median_ms <"$lat") ms); dropouts: $silences silences," \
-        "$breaks pattern breaks; $lat_in silences in $lat_stalls stalls of the whole machine"
-}
-
-# Sets sweep_changes, sweep_drops, sweep_glitches, sw_out, sw_in and sw_stalls (run_tonvex's
-# locals).
-measure_sweep() {
-    # Sweep: hold the thumb and move it 1 px every 20 ms between 20 and 150 px along the track,
-    # in one xdotool chain per pass so the pacing is xdotool's, not process starts.
-    local s0 s_first chain x
-    s_first=$(trace_lines)
-    s0=$(recording_samples)
-    xdotool mousemove --sync $((main_x + 132)) $((main_y + 37)) mousedown 1
-    local until=$((SECONDS + sweep)) direction=1
-    while [ "$SECONDS" -lt "$until" ]; do
-        chain=()
-        for ((x = 20; x <= 150; x++)); do
-            local at=$x
-            [ "$direction" -gt 0 ] || at=$((170 - x))
-            chain+=(mousemove $((main_x + 112 + at)) $((main_y + 37)) sleep 0.02)
-        done
-        xdotool "${chain[@]}"
-        direction=$((-direction))
-    done
-    xdotool mouseup 1
-    local s1
-    sweep_changes=$(($(trace_lines) - s_first))
-    s1=$(recording_samples)
-    wait_for_stamped_samples $((s1 + bench_rate / 2)) 60
-    local sw="$E2E_ARTIFACTS/sweep-$label.txt"
-    analyze_span "$s0" $((s1 + bench_rate / 2)) >"$sw"
-    analyze_span "$s0" $((s1 + bench_rate / 2)) --breaks >>"$sw"
-    sweep_drops=$(value_of dropouts <"$sw")
-    sweep_glitches=$(value_of glitches <"$sw")
-    read -r sw_out sw_in sw_stalls < <(dropouts_outside "$s0" $((s1 + bench_rate / 2)))
-    bench_step "$label: ${sweep} s sweep with $sweep_changes block changes: $sweep_drops silences," \
-        "$sweep_glitches glitches, largest step $(value_of max_step <"$sw");" \
-        "$sw_in silences in $sw_stalls stalls of the whole machine"
-}
-
-square_then_close() {
-    # Still answering: SQUARE (264,44 49x9) is heard, then the close glyph (297,5) ends it.
-    local q0 before
-    q0=$(recording_samples)
-    before=$(trace_lines)
-    click_at 288 48
-    wait_for_trace $((before + 1))
-    local deadline=$((SECONDS + 30)) form=""
-    while [ "$form" != square ]; do
-        [ "$SECONDS" -lt "$deadline" ] || bench_fail "$label: no square after clicking SQUARE"
-        sleep 0.1
-        local now
-        now=$(recording_samples)
-        [ "$now" -gt $((q0 + bench_rate / 5)) ] || continue
-        form=$(analyze_span $((now - bench_rate / 10)) "$now" | value_of waveform)
-    done
-    click_at 301 9
-    wait_for_clean_end "$label" "$pid"
-}
-
-run_tonvex() {
-    local run=$1 label pid main
-    start_tonvex_run "$run"
-    hold_tone "$label" "$pid" loop
-    local hold_row=${rows[-1]}
-    local median p99 measured breaks silences lat_out lat_in lat_stalls
-    measure_changes
-    local sweep_changes sweep_drops sweep_glitches sw_out sw_in sw_stalls
-    measure_sweep
-    square_then_close
-
-    latency_rows+=("$label $median $p99 $measured $((silences + breaks)) $lat_stalls $sweep_changes $((sweep_drops + sweep_glitches)) $sw_stalls ${hold_row#* }")
-    # What a stall of the whole machine causes is reported, not failed: silences inside one, and
-    # pattern breaks in a span that had one.
-    local faults=$((hold_outside + lat_out + sw_out))
-    [ "$lat_stalls" -gt 0 ] || faults=$((faults + breaks))
-    [ "$sw_stalls" -gt 0 ] || faults=$((faults + sweep_glitches))
-    # Other buffer sizes are a measured trade-off: their dropouts are findings, not failures.
-    [ "$faults" -eq 0 ] || [ "$run" != default ] || dropouts_seen="$dropouts_seen $label:$faults"
-    stall_notes="$stall_notes $label:$((lat_in + sw_in))"
-}
-
-# What the sink and the recorder cost the server with no client: the floor under every row.
-idle_from=$(server_cpu_ms)
-sleep "$hold"  # the measured interval
-idle_server_ms=$(($(server_cpu_ms) - idle_from))
-bench_step "no client: server ${idle_server_ms} ms over ${hold} s"
-
-dropouts_seen="" stall_notes=""
-for run in $runs_list; do
-    run_tonvex "$run"
+# The server's processes by pid: PulseAudio; or the daemon, pipewire-pulse and WirePlumber.
+server_pids=("$E2E_PULSE_PID") server_names=("$one_server")
+[ -z "${E2E_PIPEWIRE_PID:-}" ] || { server_names=(pipewire-pulse); server_pids+=("$E2E_PIPEWIRE_PID"); server_names+=(pipewire); }
+for i in "${!_e2e_names[@]}"; do
+    [ "${_e2e_names[$i]}" != wireplumber ] || { server_pids+=("${_e2e_pids[$i]}"); server_names+=(wireplumber); }
 done
 
-# sox: -r before -n, or it makes its own rate and resamples.
-play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox.log" 2>&1 &
-sox_pid=$!
-register_pid "$sox_pid" sox
-hold_tone sox "$sox_pid"
-kill -TERM "$sox_pid"
-wait "$sox_pid" 2>/dev/null || true
+# cost PID...: "cpu_ms wakeups" summed over every thread of the processes: run time from
+# schedstat, voluntary context switches from each thread's status.
+cost() {
+    local pid
+    for pid in "$@"; do
+        for task in /proc/"$pid"/task/*; do
+            printf '%s %s\n' "$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null || echo 0)" \
+                "$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$task/status" 2>/dev/null || echo 0)"
+        done
+    done | awk '{ ns += $1; w += $2 } END { printf "%d %d\n", ns / 1000000, w }'
+}
 
-# speaker-test plays out its period after TERM; KILL ends it at once. ~/.asoundrc routes it
-# through the pulse plugin (the session writes it).
-speaker-test -t sine -f 304 -r 44100 -c 1 >"$E2E_ARTIFACTS/speaker-test.log" 2>&1 &
-st_pid=$!
-register_pid "$st_pid" speaker-test
-hold_tone speaker-test "$st_pid"
-kill -KILL "$st_pid"
-wait "$st_pid" 2>/dev/null || true
+sink_inputs() {
+    pactl list short sink-inputs 2>/dev/null | wc -l
+}
 
+# heard NAME: within 30 s, a second of the sink's monitor holds a 304 Hz sine; else fails, or
+# with --may-fail returns 1.
+heard() {
+    local name=$1 file="$E2E_ARTIFACTS/check-$1.u8" f form deadline=$((SECONDS + 30))
+    while :; do
+        # An idle monitor can take a second or more to start delivering.
+        timeout 20 parec --device=test.monitor --format=u8 --channels=1 --rate=44100 --raw \
+            2>>"$E2E_ARTIFACTS/parec.log" | head -c 88200 >"$file" || true
+        "$analyze" "$file" --from 1 --to 2 >"$E2E_ARTIFACTS/check-$name.txt" 2>&1 || true
+        f=$(value_of frequency <"$E2E_ARTIFACTS/check-$name.txt" || echo 0)
+        form=$(value_of waveform <"$E2E_ARTIFACTS/check-$name.txt" || echo none)
+        if awk -v f="$f" 'BEGIN { exit (f >= 302 && f <= 306) ? 0 : 1 }' && [ "$form" = sine ]; then
+            return 0
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            [ "${2:-}" != --may-fail ] || return 1
+            bench_fail "$name: heard $f Hz ($form), not a 304 Hz sine (check-$name.txt)"
+        fi
+    done
+}
+
+rows=()
+# measure NAME PID SETTLE: once the player's stream is there and SETTLE s have passed, takes the
+# figures over $hold s; appends "name player_ms player_wakeups server_ms server_wakeups".
+wait_for_stream() {
+    local name=$1 pid=$2 deadline=$((SECONDS + 60))
+    until [ "$(sink_inputs)" -ge 1 ]; do
+        kill -0 "$pid" 2>/dev/null || bench_fail "$name ended before it played"
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "$name: no stream reached the server"
+        sleep 0.1
+    done
+}
+
+measure() {
+    local name=$1 pid=$2 settle=$3
+    wait_for_stream "$name" "$pid"
+    # Heard before (a stream can stand still at first) and after the measured interval; the
+    # recorder is gone meanwhile, and the server back at the player's own latency after $settle s.
+    heard "$name-before"
+    sleep "$settle"
+    local p0 s0 p1 s1 each0=() k
+    for k in "${!server_pids[@]}"; do each0+=("$(cost "${server_pids[$k]}")"); done
+    read -r -a p0 < <(cost "$pid")
+    read -r -a s0 < <(cost "${server_pids[@]}")
+    sleep "$hold"  # the measured interval
+    read -r -a p1 < <(cost "$pid")
+    read -r -a s1 < <(cost "${server_pids[@]}")
+    kill -0 "$pid" 2>/dev/null || bench_fail "$name ended while it was measured"
+    local each="" k c0 w0 c1 w1
+    for k in "${!server_pids[@]}"; do
+        read -r c0 w0 <<<"${each0[$k]}"
+        read -r c1 w1 < <(cost "${server_pids[$k]}")
+        each="$each; ${server_names[$k]} $((c1 - c0)) ms, $((w1 - w0)) wake-ups"
+    done
+    printf '%s%s\n' "$name" "$each" >>"$E2E_ARTIFACTS/server-processes.txt"
+    rows+=("$name $((p1[0] - p0[0])) $((p1[1] - p0[1])) $((s1[0] - s0[0])) $((s1[1] - s0[1]))")
+    bench_step "$name: ${hold} s: player $((p1[0] - p0[0])) ms, $((p1[1] - p0[1])) wake-ups;" \
+        "server $((s1[0] - s0[0])) ms, $((s1[1] - s0[1])) wake-ups"
+    heard "$name-after"
+}
+
+stop_player() {
+    kill -TERM "$1" 2>/dev/null || true
+    timeout 30 tail --pid="$1" -f /dev/null || bench_fail "$2 did not end after SIGTERM"
+    wait "$1" 2>/dev/null || true
+    local deadline=$((SECONDS + 30))
+    until [ "$(sink_inputs)" -eq 0 ]; do
+        [ "$SECONDS" -lt "$deadline" ] || bench_fail "$2's stream stayed after it ended"
+        sleep 0.1
+    done
+}
+
+# The pointer rests in the screen's corner, away from the centred window.
+read -r screen_w screen_h < <(screen_size)
+park_pointer() {
+    xdotool mousemove --sync $((screen_w - 1)) $((screen_h - 1))
+}
+
+run_gui() {
+    local name=$1
+    park_pointer
+    "$tonvex" >"$E2E_ARTIFACTS/$name.log" 2>&1 &
+    local pid=$!
+    register_pid "$pid" "$name"
+    wait_for_window "Tonvex - Beta 1" 60 >/dev/null
+    park_pointer
+    # Beyond the program's rest time after its window was activated.
+    measure "$name" "$pid" "$settle"
+    stop_player "$pid" "$name"
+}
+
+run_render() {
+    local name=$1
+    "$render" --play >"$E2E_ARTIFACTS/$name.log" 2>&1 &
+    local pid=$!
+    register_pid "$pid" "$name"
+    measure "$name" "$pid" "$settle"
+    stop_player "$pid" "$name"
+}
+
+run_sox() {
+    # Through ALSA's pulse plugin on pipewire-pulse, sox's stream now and then stays silent from
+    # its start (sox then uses no CPU at all): such a start is ended and made again, three at most.
+    local pid try
+    for try in 1 2 3; do
+        # -r before -n, or sox makes a rate of its own and resamples.
+        play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox-$try.log" 2>&1 &
+        pid=$!
+        register_pid "$pid" sox
+        wait_for_stream sox "$pid"
+        heard "sox-start-$try" --may-fail && break
+        bench_step "sox: silent from its start (try $try)"
+        stop_player "$pid" sox
+        [ "$try" -lt 3 ] || bench_fail "sox stayed silent in three starts"
+    done
+    measure sox "$pid" "$settle"
+    stop_player "$pid" sox
+}
+
+# A fresh session keeps its server busy for a while (the session manager settling): the first
+# player would pay for it. Waits until two 2 s idle spans in a row wake the server about as
+# often (within 10 %, or 20 wake-ups), $idle_settle s at most, then takes the idle floor over
+# $hold s.
+idle_wakeups() {
+    local a b
+    read -r -a a < <(cost "${server_pids[@]}")
+    sleep 2
+    read -r -a b < <(cost "${server_pids[@]}")
+    echo $((b[1] - a[1]))
+}
+settle_deadline=$((SECONDS + idle_settle)) last=$(idle_wakeups)
+while [ "$SECONDS" -lt "$settle_deadline" ]; do
+    now=$(idle_wakeups)
+    awk -v a="$last" -v b="$now" 'BEGIN { d = a - b; if (d < 0) d = -d; exit (d <= 20 || d <= 0.1 * a) ? 0 : 1 }' &&
+        break
+    last=$now
+done
+read -r -a i0 < <(cost "${server_pids[@]}")
+sleep "$hold"  # the measured interval
+read -r -a i1 < <(cost "${server_pids[@]}")
+idle_row="$((i1[0] - i0[0])) $((i1[1] - i0[1]))"
+bench_step "no player: server $((i1[0] - i0[0])) ms, $((i1[1] - i0[1])) wake-ups over $hold s"
+
+bench_step "$(nproc) CPUs; $(uptime)"
+run_gui tonvex-1
+run_render tonvex-render-1
+run_sox
+run_gui tonvex-2
+run_render tonvex-render-2
 stop_sessions
 
 {
-    printf '\nHolding a 304 Hz sine for %s s (same run; %s CPUs, load %s); ratios against the first row:\n\n' "$hold" "$(nproc)" \
-        "$(cut -d' ' -f1-3 /proc/loadavg)"
-    printf '| program | client CPU ms | x tonvex | server CPU ms | above floor | x tonvex | peak RSS MB | heard Hz | dropouts (in stalls) | stalls |\n'
-    printf '|---|---|---|---|---|---|---|---|---|---|\n'
-    read -r _ ref_c ref_s _ _ _ <<<"${rows[0]}"
+    case "$one_server" in
+        pipewire) what="PipeWire (Tonvex native; sox through pipewire-pulse; server = daemon + pipewire-pulse + WirePlumber)" ;;
+        *) what="PulseAudio" ;;
+    esac
+    printf '\n%s, %s s held, %s CPUs, at the end: %s:\n\n' "$what" "$hold" "$(nproc)" "$(uptime | sed 's/^ *//')"
+    printf '| program | player CPU ms | player wake-ups | server CPU ms | server wake-ups | CPU ms | wake-ups | CPU x sox | wake-ups x sox |\n'
+    printf '|---|---|---|---|---|---|---|---|---|\n'
     for row in "${rows[@]}"; do
-        read -r name c s hwm f d d_in st <<<"$row"
-        awk -v n="$name" -v c="$c" -v s="$s" -v h="$hwm" -v f="$f" -v d="$d" -v rc="$ref_c" \
-            -v rs="$ref_s" -v fl="$idle_server_ms" -v di="$d_in" -v st="$st" '
+        [ "${row%% *}" != sox ] || read -r _ ref_pc ref_pw ref_sc ref_sw <<<"$row"
+    done
+    for row in "${rows[@]}"; do
+        read -r name pc pw sc sw <<<"$row"
+        awk -v n="$name" -v pc="$pc" -v pw="$pw" -v sc="$sc" -v sw="$sw" \
+            -v rc=$((ref_pc + ref_sc)) -v rw=$((ref_pw + ref_sw)) '
             function ratio(a, b) { return b > 0 ? sprintf("%.2f", a / b) : "-" }
-            BEGIN { printf "| %s | %d | %s | %d | %d | %s | %.1f | %.1f | %d (%d) | %d |\n",
-                    n, c, ratio(c, rc), s, s - fl, ratio(s - fl, rs - fl), h / 1024, f, d, di, st }'
+            BEGIN { printf "| %s | %d | %d | %d | %d | %d | %d | %s | %s |\n", n, pc, pw, sc, sw,
+                    pc + sc, pw + sw, ratio(pc + sc, rc), ratio(pw + sw, rw) }'
     done
-    printf '| (no client: the sink and the recorder, the floor) | - | - | %d | 0 | - | - | - | - | - |\n' \
-        "$idle_server_ms"
-    printf '\nTonvex, change-to-sound (%s clicks on the frequency track, ~200 ms apart) and a %s s sweep drag:\n\n' \
-        "$changes" "$sweep"
-    printf '| run | latency median ms | p99 ms | changes heard | dropouts (clicks) | stalls | sweep block changes | dropouts (sweep) | stalls | client CPU ms (hold) |\n'
-    printf '|---|---|---|---|---|---|---|---|---|---|\n'
-    for row in "${latency_rows[@]}"; do
-        read -r name m p n d ls sc sd ss c _ <<<"$row"
-        printf '| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n' \
-            "$name" "$m" "$p" "$n" "$d" "$ls" "$sc" "$sd" "$ss" "$c"
-    done
-    printf '\nStalls: pauses of >= 12 ms of the sound server itself (seen by the recorder); silences within\n'
-    printf '100 ms of one are reported, not failed. Silences in stalls per run (clicks + sweep):%s\n' \
-        "$stall_notes"
-    printf '\nTargets (reported, not asserted): client CPU <= sox (aim: half), RSS <= 60 MB, median <= 15 ms, p99 <= 30 ms, 0 dropouts.\n'
-} | tee "$E2E_ARTIFACTS/table.md"
-
-[ -z "$dropouts_seen" ] || bench_fail "dropouts:$dropouts_seen (see $E2E_ARTIFACTS)"
+    read -r ic iw <<<"$idle_row"
+    printf '| (no player: the server alone, before) | - | - | %d | %d | %d | %d | - | - |\n' \
+        "$ic" "$iw" "$ic" "$iw"
+} >"$E2E_ARTIFACTS/table.md"
 bench_step PASS

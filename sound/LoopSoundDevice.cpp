@@ -64,4 +64,8 @@ void LoopSoundDevice::ThrowIfLost() const {
     SharedPlayback()->ThrowIfLost();
 }
 
+void LoopSoundDevice::ExpectChanges(bool soon) {
+    SharedPlayback()->ExpectChanges(soon);
+}
+
 }  // namespace tonvex

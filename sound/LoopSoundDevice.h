@@ -20,6 +20,7 @@ class LoopSoundDevice : public SoundDevice {
                                                    const WaveFormat& format) override;
     void SetLossListener(std::function<void()> listener) override;
     void ThrowIfLost() const override;
+    void ExpectChanges(bool soon) override;
 
   protected:
     virtual std::shared_ptr<Playback> SharedPlayback() const = 0;

@@ -142,7 +142,7 @@ void PipeWirePlayback::OpenStream() {
             PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE,
             "Test", PW_KEY_MEDIA_NAME, "Test tone", PW_KEY_APP_NAME, "Tonvex", PW_KEY_APP_ID,
             "tonvex", PW_KEY_APP_ICON_NAME, "tonvex", PW_KEY_NODE_NAME, "tonvex",
-            PW_KEY_NODE_LATENCY, kNodeLatency, nullptr);
+            PW_KEY_NODE_LATENCY, atRest_ ? kRestNodeLatency : kNodeLatency, nullptr);
         native_->stream = pw_stream_new(native_->core, "Test tone", props);
         if (native_->stream == nullptr) {
             ThrowFailure(std::string(what) + ": " + std::strerror(errno));
@@ -307,6 +307,24 @@ void PipeWirePlayback::ThrowIfLost() const {
     if (lost_.load(std::memory_order_acquire)) {
         ThrowFailure("the sound device was lost: " + lostReason_);
     }
+}
+
+void PipeWirePlayback::ExpectChanges(bool soon) {
+    if (native_->loop == nullptr) {
+        return;
+    }
+    LoopLock lock(native_->loop);
+    if (atRest_ == !soon) {
+        return;
+    }
+    atRest_ = !soon;
+    if (native_->stream == nullptr || closing_) {
+        return;  // a stream opened later asks for it from the start
+    }
+    const spa_dict_item items[] = {
+        SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, atRest_ ? kRestNodeLatency : kNodeLatency)};
+    const spa_dict dict = SPA_DICT_INIT_ARRAY(items);
+    pw_stream_update_properties(native_->stream, &dict);
 }
 
 void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,

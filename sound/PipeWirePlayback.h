@@ -12,7 +12,8 @@
 
 // The sound device on a PipeWire server, natively: one playback stream, mono 44100 Hz, its 8-bit
 // samples sent as signed 16-bit ones (SampleConversion), pulled by the graph in small quanta
-// (kNodeLatency) from the mixer, so a change is heard one or two quanta after it is made and a
+// (kNodeLatency) from the mixer while changes are expected, in large ones (kRestNodeLatency)
+// at rest, so a change is heard one or two quanta after it is made and a
 // stall of the server needs no recovery: the graph simply pulls again. Shared (std::shared_ptr)
 // by the device, its buffers and the thread that closes it. GUI thread for every member;
 // PipeWire's thread loop runs the state callbacks with its lock held, and the graph's real-time
@@ -29,6 +30,9 @@ class PipeWirePlayback : public Playback {
     // The quantum asked of the graph: 256 samples, 5.8 ms at 44100 Hz (128 dropped out on a
     // loaded machine).
     static constexpr const char* kNodeLatency = "256/44100";
+    // At rest: 2048 samples, 46 ms, the most the graph allows by default; the graph and this
+    // stream's data thread wake about 22 times a second instead of 172.
+    static constexpr const char* kRestNodeLatency = "2048/44100";
 
     PipeWirePlayback();
     ~PipeWirePlayback() override;
@@ -43,6 +47,9 @@ class PipeWirePlayback : public Playback {
     void OpenStream();
     bool IsOpen() const override { return streaming_ && !closing_; }
     void ThrowIfLost() const override;
+    // The stream starts at rest; expecting changes, it asks the graph for the small quantum
+    // (node.latency, changed while it plays), which the graph takes within a cycle or two.
+    void ExpectChanges(bool soon) override;
 
     // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
     // stream and the connection on a helper thread, waiting at most `bound`.
@@ -73,6 +80,7 @@ class PipeWirePlayback : public Playback {
     bool streaming_ = false;
     // Set under the loop's lock by the GUI thread; the data thread then fills silence only.
     std::atomic<bool> closing_{false};
+    bool atRest_ = true;  // thread loop's lock held: the latency the stream asks for
     std::atomic<bool> lost_{false};
     std::string lostReason_;  // written before lost_ is set, read after
     // Written by the data thread only.

@@ -33,6 +33,8 @@ class Playback {
     virtual void ThrowIfLost() const = 0;
     // SoundDevice::SetLossListener. GUI thread, before the back end starts.
     void SetLossListener(std::function<void()> listener) { lossListener_ = std::move(listener); }
+    // SoundDevice::ExpectChanges. GUI thread; a back end without such a trade ignores it.
+    virtual void ExpectChanges(bool /*soon*/) {}
 
     // A buffer was created that has not played yet. While one exists, releasing the sounding
     // buffer hands over to it: the old sound goes on until the new one plays, and fades into

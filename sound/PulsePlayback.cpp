@@ -31,6 +31,15 @@ constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820 * kBytesPerSample;
 constexpr std::uint32_t kSinkBytes = 220 * kBytesPerSample;
+// At rest the sink's share is 100 ms, so the server's sink wakes ten times a second instead of
+// hundreds; the queue (QueueSchedule::kRestAheadSamples) reaches a top-up and a margin beyond.
+constexpr std::uint32_t kRestSinkBytes = 4410 * kBytesPerSample;
+static_assert(QueueSchedule::kRestAheadSamples >
+                  kRestSinkBytes / kBytesPerSample + QueueSchedule::kTopUpMs * kRate / 1000,
+              "at rest the queue must outlast the sink's share by a top-up");
+static_assert(QueueSchedule::kRestAheadSamples + QueueSchedule::kTopUpMs * kRate / 1000 <
+                  static_cast<std::int64_t>(LoopMixer::kHoldLimit),
+              "a hand-over must outlast the queue at rest too");
 constexpr pa_usec_t kReopenEveryUsec = PA_USEC_PER_SEC;
 static_assert(QueueSchedule::kAheadSamples + QueueSchedule::kTopUpMs * kRate / 1000 <
                   static_cast<std::int64_t>(LoopMixer::kHoldLimit),
@@ -55,6 +64,18 @@ std::int64_t SamplesFrom(pa_usec_t usec) {
 
 pa_usec_t InMilliseconds(std::int64_t ms) {
     return pa_rtclock_now() + static_cast<pa_usec_t>(ms) * PA_USEC_PER_MSEC;
+}
+
+// The stream's buffer attributes, at rest or ready for changes.
+pa_buffer_attr StreamAttributes(bool atRest, std::size_t maxSamples) {
+    pa_buffer_attr attributes{};
+    attributes.maxlength = static_cast<std::uint32_t>(maxSamples) * kBytesPerSample;
+    attributes.tlength = 2 * kRequestBytes + (atRest ? kRestSinkBytes : kSinkBytes);
+    // No pre-buffering: the stream plays from the start and goes on through a dropout.
+    attributes.prebuf = 0;
+    attributes.minreq = kRequestBytes;
+    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    return attributes;
 }
 
 // A refusal in our own words where the library's would mislead: a stream on a server without any
@@ -92,6 +113,7 @@ struct PulsePlayback::Callbacks {
     static void OnMeasuredQueueTiming(pa_stream* stream, int success, void* self);
     static void OnDeadline(pa_mainloop_api* api, pa_time_event* event, const struct timeval* tv,
                            void* self);
+    static void OnReadyAttributes(pa_stream* stream, int success, void* self);
 };
 
 PulsePlayback::PulsePlayback() : native_(std::make_unique<Native>()) {}
@@ -148,8 +170,13 @@ void PulsePlayback::OpenStream() {
     if (native_->stream != nullptr) {
         return;
     }
+    // Only PulseAudio itself takes back what its sink has taken (a rewind), which lets a change
+    // right after the end of a rest be heard at once; elsewhere the stream is always ready.
+    const bool mayRest = ServerName().find("PipeWire") == std::string::npos;
     try {
         LoopLock lock(native_->loop);
+        mayRest_ = mayRest;
+        atRest_ = mayRest_;
         if (!ConnectStream()) {
             ThrowFailure(std::string(what) + ": " +
                          ServerRefusal(pa_context_errno(native_->context)));
@@ -221,13 +248,7 @@ bool PulsePlayback::ConnectStream() {
         return false;
     }
     pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
-    pa_buffer_attr attributes{};
-    attributes.maxlength = kRingSamples * kBytesPerSample;
-    attributes.tlength = 2 * kRequestBytes + kSinkBytes;
-    // No pre-buffering: the stream plays from the start and goes on through a dropout.
-    attributes.prebuf = 0;
-    attributes.minreq = kRequestBytes;
-    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE);
     return pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
                                       nullptr) >= 0;
@@ -393,6 +414,13 @@ void PulsePlayback::Callbacks::OnMeasuredQueueTiming(pa_stream* stream, int succ
     }
 }
 
+void PulsePlayback::Callbacks::OnReadyAttributes(pa_stream* stream, int success, void* self) {
+    auto* playback = static_cast<PulsePlayback*>(self);
+    if (stream == playback->native_->stream && success != 0) {
+        playback->TakeBackSinkShare();
+    }
+}
+
 void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_event* /*event*/,
                                           const struct timeval* /*tv*/, void* self) {
     auto* playback = static_cast<PulsePlayback*>(self);
@@ -444,6 +472,12 @@ std::int64_t PulsePlayback::SinkMayTakeSamples() const {
     // last answer may have said one. A change placed by that answer alone came late and relied
     // on the server taking back what its sink took, which on a loaded machine lost the start of
     // the crossfade.
+    if (takingBack_) {
+        // Just out of a rest, the last answer still tells of the deep share: a change placed
+        // by it would wait for the sink to play that. PulseAudio takes back what its sink took
+        // beyond where the change lands, so it goes where it would with the small share.
+        return 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample);
+    }
     const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
     const std::int64_t share = timing != nullptr ? SamplesFrom(timing->configured_sink_usec) : 0;
     return std::max(SinkQueuedSamples(), 2 * share);
@@ -454,9 +488,16 @@ void PulsePlayback::TopUp() {
         pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
-    QueueSchedule::Span span{written_, std::max(written_, QueueSchedule::kAheadSamples)};
+    const std::int64_t ahead =
+        atRest_ ? QueueSchedule::kRestAheadSamples : QueueSchedule::kAheadSamples;
+    // Out of a rest once the server tells that its sink holds no more than the small share.
+    if (takingBack_ &&
+        SinkQueuedSamples() <= 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample)) {
+        takingBack_ = false;
+    }
+    QueueSchedule::Span span{written_, std::max(written_, ahead)};
     if (const auto played = SinkPlayingSample()) {
-        span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_);
+        span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_, ahead);
     }
     // A gap after a stall of the server may be followed by more: its clocks and read index
     // can run unevenly for seconds. A new stream starts clean; at most one a second, so a
@@ -474,7 +515,8 @@ void PulsePlayback::TopUp() {
     // not only after a change came late, and is there before a change is made.
     if (!queueTimingAsked_ && streaming_) {
         const std::optional<std::int64_t> played = SinkPlayingSample();
-        const bool measured = played.has_value() && !trips_.Full();
+        // Not while out of a rest: the sink's read index still tells of the deep share.
+        const bool measured = played.has_value() && !trips_.Full() && !takingBack_;
         if (pa_operation* timing = pa_stream_update_timing_info(
                 native_->stream,
                 measured ? &Callbacks::OnMeasuredQueueTiming : &Callbacks::OnQueueTiming, this)) {
@@ -484,6 +526,60 @@ void PulsePlayback::TopUp() {
                 trips_.Start(*played + std::max<std::int64_t>(SinkMayTakeSamples(), 0),
                              pa_rtclock_now());
             }
+        }
+    }
+}
+
+void PulsePlayback::ExpectChanges(bool soon) {
+    if (native_->loop == nullptr) {
+        return;
+    }
+    LoopLock lock(native_->loop);
+    const bool atRest = !soon && mayRest_;
+    if (atRest == atRest_) {
+        return;
+    }
+    atRest_ = atRest;
+    takingBack_ = !atRest_;
+    if (closing_ || native_->stream == nullptr ||
+        pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
+        return;  // a stream opened later takes the new attributes
+    }
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
+    if (pa_operation* change =
+            pa_stream_set_buffer_attr(native_->stream, &attributes,
+                                      atRest_ ? nullptr : &Callbacks::OnReadyAttributes, this)) {
+        pa_operation_unref(change);
+    }
+}
+
+void PulsePlayback::TakeBackSinkShare() {
+    // The server now asks its sink for the small share, but the sink still holds the deep one:
+    // what it took beyond the small share is sent again, unchanged, which makes the server take
+    // it back from the sink (a rewind), so the next change is placed and heard as soon as when
+    // ready all along. Nothing is heard of it: the samples are the same.
+    if (closing_ || atRest_ || native_->stream == nullptr ||
+        pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
+        return;
+    }
+    const std::optional<std::int64_t> played = SinkPlayingSample();
+    if (!played) {
+        return;
+    }
+    const std::int64_t from =
+        std::max(*played + 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample) +
+                     lead_.Samples(*played),
+                 written_ - static_cast<std::int64_t>(kRingSamples));
+    if (from >= written_) {
+        return;
+    }
+    Send(from, written_);
+    // The sink's new share is known at the answer, before the next top-up.
+    if (!queueTimingAsked_) {
+        if (pa_operation* timing =
+                pa_stream_update_timing_info(native_->stream, &Callbacks::OnQueueTiming, this)) {
+            pa_operation_unref(timing);
+            queueTimingAsked_ = true;
         }
     }
 }
@@ -552,8 +648,8 @@ void PulsePlayback::UnlockAfterChange() {
 }
 
 void PulsePlayback::MeasureTrip() {
-    if (trips_.Full()) {
-        return;  // enough on the way: this one goes unmeasured
+    if (trips_.Full() || takingBack_) {
+        return;  // enough on the way, or just out of a rest: this one goes unmeasured
     }
     pa_operation* timing =
         pa_stream_update_timing_info(native_->stream, &Callbacks::OnChangeTiming, this);

@@ -49,6 +49,11 @@ class PulsePlayback : public Playback {
     void OpenStream();
     bool IsOpen() const override { return streaming_ && !closing_; }
     void ThrowIfLost() const override;
+    // On PulseAudio itself, at rest the sink takes a deep share (100 ms instead of 5) and the
+    // queue reaches further, so the server wakes rarely; expecting changes, the stream takes
+    // the small share again and has the sink give back the rest at once. Through other servers
+    // (which do not take back what their sink took) the stream is always ready.
+    void ExpectChanges(bool soon) override;
 
     // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
     // stream and the connection on a helper thread, waiting at most `bound`.
@@ -92,8 +97,11 @@ class PulsePlayback : public Playback {
     // the old one's clocks can stay wrong for many seconds. A stream that cannot be opened again
     // is a lost device.
     void ReopenStream();
-    // libpulse's thread: renders and sends up to QueueSchedule::kAheadSamples ahead.
+    // libpulse's thread: renders and sends up to QueueSchedule's queue ahead (longer at rest).
     void TopUp();
+    // Lock held, once the server has the small share again: sends again, unchanged, what the
+    // sink took beyond it.
+    void TakeBackSinkShare();
     // Renders [from, to) from the mixer into the ring (nothing is sent).
     void Render(std::int64_t from, std::int64_t to);
     // Sends ring samples [from, to) to be played at those positions.
@@ -134,6 +142,11 @@ class PulsePlayback : public Playback {
     // last one was asked for (pa_rtclock_now).
     bool reopening_ = false;
     bool queueTimingAsked_ = false;  // a top-up's timing request is on its way
+    // Lock held: the server is PulseAudio itself (OpenStream), and the stream rests now.
+    bool mayRest_ = false;
+    bool atRest_ = false;
+    // Lock held: out of a rest until the server tells that the sink holds the small share.
+    bool takingBack_ = false;
     std::uint64_t lastReopen_ = 0;
     std::array<std::uint8_t, kRingSamples> ring_{};  // what was sent, by position
     std::array<std::uint8_t, kRingSamples> changed_{};

@@ -8,16 +8,16 @@
 namespace tonvex {
 
 QueueSchedule::Span QueueSchedule::TopUp(std::int64_t played, std::int64_t sinkQueued,
-                                         std::int64_t written) {
+                                         std::int64_t written, std::int64_t ahead) {
     const std::int64_t taken = played + std::max<std::int64_t>(sinkQueued, 0);
     // A queue longer than ever sent means the server did not play what it was given: it was
     // stopped while our estimate of its clock ran on, and what was sent meanwhile went far
     // ahead of it (or was dropped). It starts again as after a dropout, or it would stay silent
     // until the sink caught up with it.
-    const bool stalled = written > played + kAheadSamples + kStalledBeyondSamples;
+    const bool stalled = written > played + ahead + kStalledBeyondSamples;
     const bool afterGap = written < taken || stalled;
     const std::int64_t from = afterGap ? taken + ChangeLead::kMinimumSamples : written;
-    return {from, std::max(from, played + kAheadSamples), afterGap};
+    return {from, std::max(from, played + ahead), afterGap};
 }
 
 std::int64_t QueueSchedule::ChangeAt(std::int64_t played, std::int64_t sinkQueued,

@@ -16,12 +16,16 @@ struct QueueSchedule {
     // for 150 ms before the sink runs dry.
     static constexpr std::int64_t kAheadSamples = 11025;
     static constexpr int kTopUpMs = 100;
+    // At rest (no change expected soon) the sink takes a deep share, and the queue reaches
+    // 300 ms: beyond that share, a top-up and a margin.
+    static constexpr std::int64_t kRestAheadSamples = 13230;
 
     // How far beyond the queue `written` may be before the server counts as having stalled:
     // a top-up's worth, which a correction of the clock's estimate never reaches.
     static constexpr std::int64_t kStalledBeyondSamples = 4410;
 
-    // What the next top-up sends: from `from` to `to` (from == to: nothing). After a dropout
+    // What the next top-up sends: from `from` to `to` (from == to: nothing), `ahead` samples
+    // beyond `played` (kAheadSamples, or kRestAheadSamples at rest). After a dropout
     // (the sink has taken everything sent) or a stall of the server (more is queued than was
     // ever sent ahead) the queue starts again just ahead of the sink: ChangeLead's minimum
     // beyond it, the time output needs to reach the server on an idle machine (servers that
@@ -31,7 +35,8 @@ struct QueueSchedule {
         std::int64_t to;
         bool afterGap = false;  // the queue starts again: the sink ran dry or the server stalled
     };
-    static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written);
+    static Span TopUp(std::int64_t played, std::int64_t sinkQueued, std::int64_t written,
+                      std::int64_t ahead = kAheadSamples);
 
     // The earliest sample a change made now can replace: `lead` beyond what the sink has taken,
     // but not earlier than the mixer can take back (rewindLimit samples before `written`) and

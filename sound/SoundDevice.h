@@ -34,6 +34,12 @@ class SoundDevice {
     // Raises RuntimeError(SoundDeviceFailure, "the sound device was lost: <how>") once the
     // device is lost; else does nothing.
     virtual void ThrowIfLost() const {}
+
+    // A hint: true when changes are expected soon (a user is at the window), false when the
+    // tone may rest. A back end that can trade wake-ups for latency keeps a short queue or a
+    // small quantum only while changes are expected; a change is heard all the same at rest,
+    // only later on some servers. Devices start at rest. Others ignore it.
+    virtual void ExpectChanges(bool /*soon*/) {}
 };
 
 }  // namespace tonvex

@@ -29,6 +29,10 @@ void SoundOutput::ThrowIfLost() const {
     device_->ThrowIfLost();
 }
 
+void SoundOutput::ExpectChanges(bool soon) {
+    device_->ExpectChanges(soon);
+}
+
 void SoundOutput::PlaySamples(const std::vector<std::uint8_t>& block) {
     if (block.size() > std::numeric_limits<std::uint32_t>::max()) {
         throw RuntimeError(ErrorNumber::SoundDeviceFailure,

@@ -30,6 +30,8 @@ class SoundOutput {
     // post) and ThrowIfLost, for the host to report a lost device when it happens.
     void SetLossListener(std::function<void()> listener);
     void ThrowIfLost() const;
+    // The device's ExpectChanges hint (LatencyOnDemand says when).
+    void ExpectChanges(bool soon);
     // Puts the block into the playing buffer: rewritten in place when its length is the
     // current one, otherwise in a new buffer that replaces (and silences) the old one.
     void PlaySamples(const std::vector<std::uint8_t>& block);

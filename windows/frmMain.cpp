@@ -13,6 +13,7 @@
 #include "slider/ucSlider.h"
 #include "store/StoredForm.h"
 #include "windows/HotSpot.h"
+#include "windows/LatencyHints.h"
 #include "windows/ProgramIcon.h"
 #include "windows/frmMainStoredForm.h"
 
@@ -153,6 +154,7 @@ void frmMain::LoadAndShow() {
     if (!loaded_) {
         loaded_ = true;
         tone_.Load(static_cast<std::uintptr_t>(winId()));
+        latencyHints_ = std::make_unique<LatencyHints>(*this, tone_.Output());
         CentreOnScreen(*this);
         FollowServerPlace(*this);
     }

@@ -15,6 +15,7 @@
 namespace tonvex {
 
 class HotSpot;
+class LatencyHints;
 class ucSlider;
 
 // The working window: 312 x 72 pixels, borderless, fixed size, its face one background picture
@@ -94,6 +95,8 @@ class frmMain : public QWidget, private ToneControls {
     HotSpot* imgLink_ = nullptr;
     ucSlider* slidFreq_ = nullptr;
     ucSlider* slidAmpl_ = nullptr;
+    // From the load on: the sound output is ready for changes while a user is at the window.
+    std::unique_ptr<LatencyHints> latencyHints_;
 };
 
 }  // namespace tonvex

@@ -60,6 +60,7 @@ TEST_F(PipeWireDeviceOutput, EachChangeIsHeardAndTheEndIsSilence) {
     {
         SoundOutput output(std::make_unique<PipeWireSoundDevice>());
         output.OpenSoundOutput(0);
+        output.ExpectChanges(true);
         output.PlaySamples(quiet);
         recording_.AwaitMore(4410 + 4410);
         const int quietPeak = LastPeak(4410);

@@ -38,10 +38,15 @@ TEST_F(PulseDeviceOutput, IsWhatTheProgramPlaysThroughWhenAServerAnswers) {
     EXPECT_NE(dynamic_cast<PulseSoundDevice*>(device.get()), nullptr);
 }
 
+class PulseDeviceChanges : public PulseDeviceOutput, public ::testing::WithParamInterface<bool> {};
+
 // The tone's own blocks, each changed while the one before plays: every change is over within
 // the crossfade, after which the sink gets the new block byte for byte; no step across a change
-// is larger than the tones' own steps plus 2; the end fades out into silence.
-TEST_F(PulseDeviceOutput, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
+// is larger than the tones' own steps plus 2; the end fades out into silence. Both with changes
+// expected (a user at the window: each is heard within a tenth of a second) and at rest (the
+// sink's deep share: heard later, as cleanly).
+TEST_P(PulseDeviceChanges, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
+    const bool ready = GetParam();
     const std::vector<std::vector<std::uint8_t>> blocks = {
         SynthesizeWave(304, 0.3f, false, 1.0f), SynthesizeWave(304, 1.0f, false, 1.0f),
         SynthesizeWave(366, 1.0f, false, 1.0f), SynthesizeWave(152, 1.0f, false, 1.0f),
@@ -52,10 +57,12 @@ TEST_F(PulseDeviceOutput, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     {
         SoundOutput output(std::make_unique<PulseSoundDevice>());
         output.OpenSoundOutput(0);
+        output.ExpectChanges(ready);
         for (const auto& block : blocks) {
             output.PlaySamples(block);
-            // Three loops, and a tenth of a second for the change to reach the sink.
-            recording_.AwaitMore(3 * block.size() + 4410);
+            // Three loops, and a tenth of a second for the change to reach the sink (half a
+            // second at rest).
+            recording_.AwaitMore(3 * block.size() + (ready ? 4410 : 22050));
             bound = std::max(bound, LargestStep(block, true) + 2);
         }
     }
@@ -78,11 +85,17 @@ TEST_F(PulseDeviceOutput, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(ReadyAndAtRest, PulseDeviceChanges, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& parameter) {
+                             return parameter.param ? "ChangesExpected" : "AtRest";
+                         });
+
 TEST_F(PulseDeviceOutput, AReleasedBufferFadesIntoSilenceAndTheDeviceGoesOn) {
     PulseSoundDevice device;
     device.CreateRoot();
     device.OpenDefaultDevice();
     device.SetCooperativeLevel(0, kCooperativeLevelNormal);
+    device.ExpectChanges(true);
     const auto block = Pattern(1000, 1, 100);
     const std::uintmax_t start = recording_.Size();
     auto buffer = device.CreateSoundBuffer({kBufferStatic, 1000}, kToneWaveFormat);

@@ -9,6 +9,7 @@ namespace tonvex {
 namespace {
 
 constexpr std::int64_t kAhead = QueueSchedule::kAheadSamples;
+constexpr std::int64_t kRest = QueueSchedule::kRestAheadSamples;
 constexpr std::int64_t kLead = ChangeLead::kMinimumSamples;
 
 TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropoutOrStall) {
@@ -16,6 +17,7 @@ TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropo
         const char* name;
         std::int64_t played, sinkQueued, written;
         std::int64_t from, to;
+        std::int64_t ahead = kAhead;
     };
     const Row rows[] = {
         {"start", 0, 0, 0, 0, kAhead},
@@ -29,9 +31,16 @@ TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropo
         {"just_within_the_queue", 20000, 300, 20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
          20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
          20000 + kAhead + QueueSchedule::kStalledBeyondSamples},
+        // At rest the queue is longer, and so is what counts as a stall.
+        {"at_rest_tops_up_further", 10000, 4410, 10000 + kAhead, 10000 + kAhead, 10000 + kRest,
+         kRest},
+        {"at_rest_a_full_queue_is_no_stall", 20000, 4410, 20000 + kRest + 100, 20000 + kRest + 100,
+         20000 + kRest + 100, kRest},
+        {"at_rest_after_a_server_stall", 20000, 4410, 20000 + kRest + 88200, 24410 + kLead,
+         20000 + kRest, kRest},
     };
     for (const Row& row : rows) {
-        const auto span = QueueSchedule::TopUp(row.played, row.sinkQueued, row.written);
+        const auto span = QueueSchedule::TopUp(row.played, row.sinkQueued, row.written, row.ahead);
         EXPECT_EQ(span.from, row.from) << row.name;
         EXPECT_EQ(span.to, row.to) << row.name;
         EXPECT_EQ(span.afterGap, span.from != row.written) << row.name;

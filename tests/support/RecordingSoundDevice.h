@@ -22,6 +22,8 @@ struct SoundRecord {
     // What the host asked to be told when the device is lost, and how it was lost (empty: not).
     std::function<void()> lossListener;
     std::string lost;
+    // Each ExpectChanges hint, in order (kept apart from calls, which the order checks compare).
+    std::vector<bool> hints;
 };
 
 // A sound device for order checks: buffers keep nothing and play nothing. GUI thread only.
@@ -48,6 +50,8 @@ class RecordingSoundDevice : public SoundDevice {
                                "the sound device was lost: " + record_.lost);
         }
     }
+
+    void ExpectChanges(bool soon) override { record_.hints.push_back(soon); }
 
   private:
     class Buffer : public SoundBuffer {

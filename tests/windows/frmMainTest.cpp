@@ -162,6 +162,32 @@ TEST(frmMain, TheRealDevicePlaysWhatTheControlsSay) {
     EXPECT_TRUE(audio.WaitForBlock(SynthesizeWave(MapFrequency(11), 0.3f, true, 1.0f)));
 }
 
+// The sound output is told that changes are expected from the moment the pointer enters the
+// window, and that it may rest a few seconds after the pointer left; a key on a control (the
+// pointer away) wakes it again. Only changes of the answer reach the device.
+TEST(frmMain, TheSoundIsReadyForChangesWhileAUserIsAtTheWindow) {
+    RecordedWindow r;
+    frmMain& w = r.w();
+    std::vector<bool>& hints = r.sound.hints;
+    // Showing the window may have activated it: that counts as a user arriving, and rests too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints.empty() || !hints.back(); }, 20000));
+    hints.clear();
+
+    QEnterEvent enter(QPointF(150, 36), QPointF(150, 36), QPointF(150, 36));
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_EQ(hints, std::vector<bool>{true});
+    Click(w.slidFreq());
+    QApplication::sendEvent(&w.slidFreq(), &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&w, &leave);
+    EXPECT_EQ(hints, std::vector<bool>{true}) << "still small right after the pointer left";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hints.size() == 2; }, 20000));
+    EXPECT_EQ(hints, (std::vector<bool>{true, false}));
+
+    QTest::keyClick(&w.slidFreq(), Qt::Key_Right);
+    EXPECT_EQ(hints, (std::vector<bool>{true, false, true}));
+}
+
 TEST(frmMain, FrequencyReadoutChangesBeforeTheSoundAndThePeriodAfter) {
     RecordedWindow r;
     frmMain& w = r.w();
