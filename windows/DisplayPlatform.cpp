@@ -167,6 +167,21 @@ std::optional<std::string> UnusableScale(const char* qtScaleFactor) {
         .toStdString();
 }
 
+namespace {
+
+// The check's connection, kept until Qt has its own: a bare X server resets when its last client
+// leaves, and refuses connections while it does, so Qt's could fail on a loaded machine.
+xcb_connection_t* checkedDisplay = nullptr;
+
+}  // namespace
+
+void ReleaseCheckedDisplay() {
+    if (checkedDisplay != nullptr) {
+        xcb_disconnect(checkedDisplay);
+        checkedDisplay = nullptr;
+    }
+}
+
 std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments) {
     const char* platform =
         arguments.platform != nullptr ? arguments.platform : std::getenv("QT_QPA_PLATFORM");
@@ -178,11 +193,14 @@ std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments) {
             int screenNumber = 0;
             xcb_connection_t* connection = xcb_connect(display, &screenNumber);
             const bool opened = xcb_connection_has_error(connection) == 0;
-            if (opened) {
-                undrawable = UndrawableScreen(connection, screenNumber);
+            if (!opened) {
+                xcb_disconnect(connection);
+                return false;
             }
-            xcb_disconnect(connection);
-            return opened;
+            undrawable = UndrawableScreen(connection, screenNumber);
+            ReleaseCheckedDisplay();
+            checkedDisplay = connection;
+            return true;
         });
     if (missing) {
         return missing;

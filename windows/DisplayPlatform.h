@@ -54,6 +54,8 @@ std::optional<std::string> UnusableScale(const char* qtScaleFactor);
 // MissingDisplay for this process, trying the X display for real, then UndrawableVisual for
 // its screen through the same connection (a bare X server resets when its last client leaves,
 // and refuses a second one meanwhile), then UnusableScale. One line for stderr, or nothing.
+// The X connection DisplayProblem opened stays open until this is called, once Qt has its own.
 std::optional<std::string> DisplayProblem(const QtDisplayArguments& arguments);
+void ReleaseCheckedDisplay();
 
 }  // namespace tonvex

@@ -26,9 +26,10 @@ int main(int argc, char** argv) {
     tonvex::PreferX11OnWayland();
     tonvex::KeepAssistiveTechnologiesWelcome();
     const tonvex::QtDisplayArguments qtArguments = tonvex::ReadQtDisplayArguments(argc, argv);
-    // Asked once (a bare X server resets when its last client leaves), under an application
-    // object of its own, so that a message comes in the user's language; the line for a
-    // platform that Qt cannot start is put into words there too, before Qt's start.
+    // Asked once, its connection held until Qt has its own (a bare X server resets when its last
+    // client leaves), under an application object of its own, so that a message comes in the
+    // user's language; the line for a platform that Qt cannot start is put into words there too,
+    // before Qt's start.
     std::string platformFailure;
     const auto problem = [&] {
         const QCoreApplication messages(argc, argv);
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     }
     std::optional<tonvex::HeldPlatformStart> platformStart(std::in_place, platformFailure);
     tonvex::Application app(argc, argv);
+    tonvex::ReleaseCheckedDisplay();
     platformStart.reset();
     tonvex::ReportDisplayLossInOneLine(qtArguments);
     tonvex::ReportIgnoredArguments(argc, argv);
