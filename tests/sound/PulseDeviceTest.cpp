@@ -80,9 +80,12 @@ TEST_P(PulseDeviceChanges, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     // Under ThreadSanitizer our side runs many times slower, so a change can reach the server
     // after the sink took the sample it was placed at and lose the start of its crossfade; that
     // run is for the threads, the release run measures the steps.
-    if (std::getenv("TONVEX_TEST_UNDER_TSAN") == nullptr) {
-        EXPECT_LE(LargestStep(played, false), bound);
-    }
+    // Known from the compiler, since the tests' launcher clears the caller's environment.
+#if !defined(__SANITIZE_THREAD__)
+    EXPECT_LE(LargestStep(played, false), bound);
+#else
+    static_cast<void>(bound);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadyAndAtRest, PulseDeviceChanges, ::testing::Bool(),
