@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -20,7 +21,8 @@
 
 #include "instruments/CommandLine.h"
 #include "instruments/Percentile.h"
-#include "sound/SdlSoundDevice.h"
+#include "sound/DefaultSoundDevice.h"
+#include "sound/SdlPlayback.h"
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
 
@@ -124,7 +126,7 @@ double CpuMilliseconds() {
 }
 
 struct Probe {
-    int frames = tonvex::SdlSoundDevice::kDefaultDeviceFrames;
+    int frames = tonvex::SdlPlayback::kDefaultDeviceFrames;
     int seconds = 60;
     int trials = 20;
 };
@@ -198,10 +200,16 @@ int Run(const std::vector<std::string>& words) {
     const CommandLine line =
         ParseCommandLine(words, {"--frames", "--seconds", "--trials"}, {}, 0, 0);
     Probe probe;
-    probe.frames = line.NumberOf("--frames", probe.frames, 16, 65535);
+    // The range the program's own TONVEX_DEVICE_FRAMES takes.
+    probe.frames = line.NumberOf("--frames", probe.frames, 64, 16384);
     probe.seconds = line.NumberOf("--seconds", probe.seconds, 0, 86400);
     // Percentiles of no trials do not exist: at least one.
     probe.trials = line.NumberOf("--trials", probe.trials, 1, 100000);
+
+    // The program's own device, built as TONVEX_SOUND=sdl with TONVEX_DEVICE_FRAMES builds it;
+    // set before any thread of ours runs.
+    setenv("TONVEX_SOUND", "sdl", 1);
+    setenv("TONVEX_DEVICE_FRAMES", std::to_string(probe.frames).c_str(), 1);
 
     // Never freed: the reader thread is still blocked in read() when main returns.
     Recording& recording = *new Recording;
@@ -210,8 +218,7 @@ int Run(const std::vector<std::string>& words) {
     if (!AwaitCondition([&] { return recording.Size() > 0; }, std::chrono::seconds(20))) {
         throw std::runtime_error("no data from the recorder");
     }
-    auto output = std::make_unique<tonvex::SoundOutput>(
-        std::make_unique<tonvex::SdlSoundDevice>(static_cast<std::uint16_t>(probe.frames)));
+    auto output = std::make_unique<tonvex::SoundOutput>(tonvex::MakeDefaultSoundDevice());
     output->OpenSoundOutput(0);
     const Steady steady = PlaySteady(*output, recording, probe.seconds);
     const Rewrites rewrites = PlayRewrites(*output, recording, probe.trials);

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "core/RuntimeError.h"
 #include "sound/LoopSoundBuffer.h"
 
 namespace tonvex {
@@ -15,57 +14,69 @@ namespace {
 // makes, so a larger one is a caller's mistake, refused before anything is allocated.
 constexpr std::uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 
-[[noreturn]] void ThrowFailure(const std::string& what) {
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure, what);
-}
-
 }  // namespace
 
+LoopSoundDevice::LoopSoundDevice(std::shared_ptr<Playback> backEnd)
+    : playback_(std::move(backEnd)) {}
+
+LoopSoundDevice::~LoopSoundDevice() {
+    Playback::CloseWithin(playback_, Playback::kCloseBound);
+}
+
+void LoopSoundDevice::CreateRoot() {
+    playback_->Connect();
+}
+
+void LoopSoundDevice::OpenDefaultDevice() {
+    playback_->OpenStream();
+}
+
 void LoopSoundDevice::SetCooperativeLevel(std::uintptr_t /*windowHandle*/, std::int32_t level) {
-    if (!SharedPlayback()->IsOpen()) {
-        ThrowFailure("setting the cooperative level failed: no device is open");
+    if (!playback_->IsOpen()) {
+        Playback::ThrowFailure("setting the cooperative level failed: no device is open");
     }
     if (level < 1 || level > 3) {
-        ThrowFailure("setting the cooperative level failed: unknown level " +
-                     std::to_string(level));
+        Playback::ThrowFailure("setting the cooperative level failed: unknown level " +
+                               std::to_string(level));
     }
 }
 
 std::unique_ptr<SoundBuffer> LoopSoundDevice::CreateSoundBuffer(
     const BufferDescription& description, const WaveFormat& format) {
     const char* what = "creating a sound buffer failed: ";
-    std::shared_ptr<Playback> playback = SharedPlayback();
+    std::shared_ptr<Playback> playback = playback_;
     if (!playback->IsOpen()) {
-        ThrowFailure(std::string(what) + "no device is open");
+        Playback::ThrowFailure(std::string(what) + "no device is open");
     }
     playback->ThrowIfLost();
     if (!(format == kToneWaveFormat)) {
-        ThrowFailure(std::string(what) + "only 8-bit unsigned mono PCM at 44100 Hz is supported");
+        Playback::ThrowFailure(std::string(what) +
+                               "only 8-bit unsigned mono PCM at 44100 Hz is supported");
     }
     if (description.flags != kBufferStatic) {
-        ThrowFailure(std::string(what) + "only static buffers are supported");
+        Playback::ThrowFailure(std::string(what) + "only static buffers are supported");
     }
     if (description.bufferBytes == 0 || description.bufferBytes > kMaxBufferBytes) {
-        ThrowFailure(std::string(what) + "invalid length of " +
-                     std::to_string(description.bufferBytes) + " bytes");
+        Playback::ThrowFailure(std::string(what) + "invalid length of " +
+                               std::to_string(description.bufferBytes) + " bytes");
     }
     try {
         return std::make_unique<LoopSoundBuffer>(std::move(playback), description.bufferBytes);
     } catch (const std::bad_alloc&) {
-        ThrowFailure(std::string(what) + "out of memory");
+        Playback::ThrowFailure(std::string(what) + "out of memory");
     }
 }
 
 void LoopSoundDevice::SetLossListener(std::function<void()> listener) {
-    SharedPlayback()->SetLossListener(std::move(listener));
+    playback_->SetLossListener(std::move(listener));
 }
 
 void LoopSoundDevice::ThrowIfLost() const {
-    SharedPlayback()->ThrowIfLost();
+    playback_->ThrowIfLost();
 }
 
 void LoopSoundDevice::ExpectChanges(bool soon) {
-    SharedPlayback()->ExpectChanges(soon);
+    playback_->ExpectChanges(soon);
 }
 
 }  // namespace tonvex

@@ -7,13 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "core/RuntimeError.h"
 #include "sound/OutputWatchdog.h"
-#include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
+#include "sound/ScopedHandleLock.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -21,16 +20,7 @@ namespace {
 
 constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
 
-class LoopLock {
-  public:
-    explicit LoopLock(pw_thread_loop* loop) : loop_(loop) { pw_thread_loop_lock(loop_); }
-    ~LoopLock() { pw_thread_loop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-  private:
-    pw_thread_loop* loop_;
-};
+using LoopLock = ScopedHandleLock<pw_thread_loop*, &pw_thread_loop_lock, &pw_thread_loop_unlock>;
 
 }  // namespace
 
@@ -84,10 +74,6 @@ PipeWirePlayback::PipeWirePlayback() : native_(std::make_unique<Native>()) {}
 
 PipeWirePlayback::~PipeWirePlayback() {
     Disconnect();
-}
-
-void PipeWirePlayback::ThrowFailure(const std::string& what) const {
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure, what);
 }
 
 void PipeWirePlayback::Connect() {
@@ -293,22 +279,6 @@ void PipeWirePlayback::Process() {
     pw_stream_queue_buffer(native_->stream, buffer);
 }
 
-void PipeWirePlayback::NoteLost(const std::string& how) {
-    if (!streaming_ || closing_.load(std::memory_order_relaxed) ||
-        lost_.load(std::memory_order_relaxed)) {
-        return;
-    }
-    lostReason_ = how;
-    lost_.store(true, std::memory_order_release);
-    ReportLost();
-}
-
-void PipeWirePlayback::ThrowIfLost() const {
-    if (lost_.load(std::memory_order_acquire)) {
-        ThrowFailure("the sound device was lost: " + lostReason_);
-    }
-}
-
 void PipeWirePlayback::ExpectChanges(bool soon) {
     if (native_->loop == nullptr) {
         return;
@@ -327,36 +297,36 @@ void PipeWirePlayback::ExpectChanges(bool soon) {
     pw_stream_update_properties(native_->stream, &dict);
 }
 
-void PipeWirePlayback::CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
-                                   std::chrono::milliseconds bound) {
-    PipeWirePlayback& self = *playback;
-    if (self.closing_.load(std::memory_order_relaxed) || self.native_->loop == nullptr) {
-        return;
-    }
-    self.native_->watchdog.Stop();
-    if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
-        // The end of the tone fades like any change, instead of breaking off with a click: it is
-        // played once the graph has pulled the fade and two quanta beyond it, counted from the
-        // quantum after the one that may be being filled as the fade is handed over.
-        self.mixer_.FadeOut();
-        self.PublishChange();
-        const std::int64_t faded = self.filled_.load(std::memory_order_relaxed) +
-                                   static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
-                                   3 * self.quantum_.load(std::memory_order_relaxed);
-        const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
-        while (std::chrono::steady_clock::now() < deadline &&
-               self.filled_.load(std::memory_order_relaxed) < faded) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    {
-        LoopLock lock(self.native_->loop);
-        self.closing_.store(true, std::memory_order_release);
-        self.mixer_.StopAll();
-        self.PublishChange();
-        self.EndLossReports();
-    }
-    RunWithin([keep = playback] { keep->Disconnect(); }, bound);
+bool PipeWirePlayback::NeedsClose() const {
+    return !closing_.load(std::memory_order_relaxed) && native_->loop != nullptr;
+}
+
+void PipeWirePlayback::StopWatching() {
+    native_->watchdog.Stop();
+}
+
+Playback::FadeWait PipeWirePlayback::WatchFadeOut() {
+    // The fade is played once the graph has pulled it and two quanta beyond it, counted from the
+    // quantum after the one that may be being filled as the fade is handed over.
+    FadeWait wait;
+    wait.heardAt = filled_.load(std::memory_order_relaxed) +
+                   static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
+                   3 * quantum_.load(std::memory_order_relaxed);
+    wait.bound = kFadeOutBound;
+    wait.poll = std::chrono::milliseconds(5);
+    return wait;
+}
+
+std::optional<std::int64_t> PipeWirePlayback::SamplesPlayed() {
+    return filled_.load(std::memory_order_relaxed);
+}
+
+void PipeWirePlayback::EndPlaying() {
+    LoopLock lock(native_->loop);
+    closing_.store(true, std::memory_order_release);
+    mixer_.StopAll();
+    PublishChange();
+    EndLossReports();
 }
 
 void PipeWirePlayback::Disconnect() {

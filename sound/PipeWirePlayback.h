@@ -41,20 +41,14 @@ class PipeWirePlayback : public Playback {
 
     // Connects to the PipeWire daemon (PIPEWIRE_REMOTE, else the user's socket), without
     // starting one. Raises RuntimeError(SoundDeviceFailure) with the reason.
-    void Connect();
+    void Connect() override;
     // The playback stream, linked to the default sink by the session manager; plays silence
     // from the moment it is ready.
-    void OpenStream();
+    void OpenStream() override;
     bool IsOpen() const override { return streaming_ && !closing_; }
-    void ThrowIfLost() const override;
     // The stream starts at rest; expecting changes, it asks the graph for the small quantum
     // (node.latency, changed while it plays), which the graph takes within a cycle or two.
     void ExpectChanges(bool soon) override;
-
-    // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
-    // stream and the connection on a helper thread, waiting at most `bound`.
-    static void CloseWithin(const std::shared_ptr<PipeWirePlayback>& playback,
-                            std::chrono::milliseconds bound);
 
   private:
     // The most samples one quantum is filled with; larger requests are filled in part.
@@ -65,15 +59,20 @@ class PipeWirePlayback : public Playback {
     struct Native;
     struct Callbacks;
 
-    [[noreturn]] void ThrowFailure(const std::string& what) const;
-    // PipeWire's thread: the stream failed or was disconnected while open.
-    void NoteLost(const std::string& how);
     // PipeWire's thread: fills one buffer from the mixer.
     void Process();
     // After OpenStream: a stream the graph stops pulling while the daemon answers is lost
     // (OutputWatchdog).
     void WatchOutput();
-    void Disconnect();
+
+    // The close (Playback::CloseWithin): the fade is heard once the graph has pulled it (at
+    // most kFadeOutBound); then the data thread fills silence only.
+    bool NeedsClose() const override;
+    void StopWatching() override;
+    FadeWait WatchFadeOut() override;
+    std::optional<std::int64_t> SamplesPlayed() override;
+    void EndPlaying() override;
+    void Disconnect() override;
 
     std::unique_ptr<Native> native_;
     // The stream was opened: written by the GUI thread, read by both under the loop's lock.
@@ -81,8 +80,6 @@ class PipeWirePlayback : public Playback {
     // Set under the loop's lock by the GUI thread; the data thread then fills silence only.
     std::atomic<bool> closing_{false};
     bool atRest_ = true;  // thread loop's lock held: the latency the stream asks for
-    std::atomic<bool> lost_{false};
-    std::string lostReason_;  // written before lost_ is set, read after
     // Written by the data thread only.
     std::atomic<std::int64_t> filled_{0};            // samples handed to the graph
     std::atomic<std::int64_t> quantum_{0};           // how many it took last

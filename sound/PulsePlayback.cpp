@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 #include "core/RuntimeError.h"
@@ -14,8 +13,8 @@
 #include "sound/PipeWireServerQuestion.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/QueueSchedule.h"
-#include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
+#include "sound/ScopedHandleLock.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -45,18 +44,8 @@ static_assert(QueueSchedule::kAheadSamples + QueueSchedule::kTopUpMs * kRate / 1
                   static_cast<std::int64_t>(LoopMixer::kHoldLimit),
               "a hand-over must outlast the queue, or its end could not be replaced");
 
-class LoopLock {
-  public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : loop_(loop) {
-        pa_threaded_mainloop_lock(loop_);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-  private:
-    pa_threaded_mainloop* loop_;
-};
+using LoopLock = ScopedHandleLock<pa_threaded_mainloop*, &pa_threaded_mainloop_lock,
+                                  &pa_threaded_mainloop_unlock>;
 
 std::int64_t SamplesFrom(pa_usec_t usec) {
     return static_cast<std::int64_t>(usec * kRate / PA_USEC_PER_SEC);
@@ -85,6 +74,11 @@ std::string ServerRefusal(int error) {
         return "the sound server has no playback device (no sink)";
     }
     return pa_strerror(error);
+}
+
+// How a loss came about, with libpulse's reason if it gave one.
+std::string WithReason(const char* how, int error) {
+    return error != 0 ? std::string(how) + " (" + pa_strerror(error) + ")" : how;
 }
 
 }  // namespace
@@ -120,10 +114,6 @@ PulsePlayback::PulsePlayback() : native_(std::make_unique<Native>()) {}
 
 PulsePlayback::~PulsePlayback() {
     Disconnect();
-}
-
-void PulsePlayback::ThrowFailure(const std::string& what) const {
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure, what);
 }
 
 void PulsePlayback::Connect() {
@@ -231,8 +221,7 @@ void PulsePlayback::WatchOutput() {
         LoopLock lock(native_->loop);
         NoteLost(
             "the sound server plays nothing of the playback stream: nothing takes it to "
-            "an output (is the session manager running?)",
-            0);
+            "an output (is the session manager running?)");
     };
     native_->watchdog.Start(std::move(hooks));
 }
@@ -275,8 +264,8 @@ void PulsePlayback::ReopenStream() {
     lastReopen_ = pa_rtclock_now();
     reopening_ = true;
     if (!ConnectStream()) {
-        NoteLost("the playback stream could not be opened again after a stall",
-                 pa_context_errno(native_->context));
+        NoteLost(WithReason("the playback stream could not be opened again after a stall",
+                            pa_context_errno(native_->context)));
     }
 }
 
@@ -339,7 +328,8 @@ void PulsePlayback::Callbacks::OnContextState(pa_context* context, void* self) {
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
         playback->failed_ = true;
-        playback->NoteLost("the connection to the sound server ended", pa_context_errno(context));
+        playback->NoteLost(
+            WithReason("the connection to the sound server ended", pa_context_errno(context)));
     }
     pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
@@ -355,8 +345,8 @@ void PulsePlayback::Callbacks::OnStreamState(pa_stream* stream, void* self) {
     }
     if (state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED) {
         playback->failed_ = true;
-        playback->NoteLost("the sound server ended the playback stream",
-                           pa_context_errno(pa_stream_get_context(stream)));
+        playback->NoteLost(WithReason("the sound server ended the playback stream",
+                                      pa_context_errno(pa_stream_get_context(stream))));
     }
     pa_threaded_mainloop_signal(playback->native_->loop, 0);
 }
@@ -426,21 +416,6 @@ void PulsePlayback::Callbacks::OnDeadline(pa_mainloop_api* /*api*/, pa_time_even
     auto* playback = static_cast<PulsePlayback*>(self);
     playback->deadlinePassed_ = true;
     pa_threaded_mainloop_signal(playback->native_->loop, 0);
-}
-
-void PulsePlayback::NoteLost(const char* how, int error) {
-    if (!streaming_ || closing_ || lost_.load(std::memory_order_relaxed)) {
-        return;
-    }
-    lostReason_ = error != 0 ? std::string(how) + " (" + pa_strerror(error) + ")" : how;
-    lost_.store(true, std::memory_order_release);
-    ReportLost();
-}
-
-void PulsePlayback::ThrowIfLost() const {
-    if (lost_.load(std::memory_order_acquire)) {
-        ThrowFailure("the sound device was lost: " + lostReason_);
-    }
 }
 
 std::optional<std::int64_t> PulsePlayback::SinkPlayingSample() const {
@@ -660,39 +635,32 @@ void PulsePlayback::MeasureTrip() {
     trips_.Start(takenAtChange_, estimatedAt_);
 }
 
-void PulsePlayback::CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
-                                std::chrono::milliseconds bound) {
-    PulsePlayback& self = *playback;
-    if (self.closing_ || self.native_->loop == nullptr) {
-        return;
-    }
-    self.native_->watchdog.Stop();
-    if (self.IsOpen() && !self.lost_.load(std::memory_order_acquire)) {
-        // The end of the tone fades like any change, instead of breaking off with a click.
-        self.mixer_.FadeOut();
-        self.LockForChange();
-        self.mixer_.Publish();
-        const std::int64_t faded =
-            self.changeAt_ + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples);
-        self.UnlockAfterChange();
-        const auto deadline = std::chrono::steady_clock::now() + kFadeOutBound;
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::optional<std::int64_t> played;
-            {
-                LoopLock lock(self.native_->loop);
-                played = self.SinkPlayingSample();
-            }
-            if (!played || *played >= faded) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
-    {
-        LoopLock lock(self.native_->loop);
-        self.closing_ = true;
-    }
-    RunWithin([keep = playback] { keep->Disconnect(); }, bound);
+bool PulsePlayback::NeedsClose() const {
+    return !closing_ && native_->loop != nullptr;
+}
+
+void PulsePlayback::StopWatching() {
+    native_->watchdog.Stop();
+}
+
+Playback::FadeWait PulsePlayback::WatchFadeOut() {
+    // The fade was handed over at changeAt_ (LockForChange); it is heard once the sink plays
+    // past it.
+    FadeWait wait;
+    wait.heardAt = changeAt_ + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples);
+    wait.bound = kFadeOutBound;
+    wait.poll = std::chrono::milliseconds(5);
+    return wait;
+}
+
+std::optional<std::int64_t> PulsePlayback::SamplesPlayed() {
+    LoopLock lock(native_->loop);
+    return SinkPlayingSample();
+}
+
+void PulsePlayback::EndPlaying() {
+    LoopLock lock(native_->loop);
+    closing_ = true;
 }
 
 void PulsePlayback::Disconnect() {

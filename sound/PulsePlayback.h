@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -41,24 +40,18 @@ class PulsePlayback : public Playback {
 
     // Connects to the default server (PULSE_SERVER and the user's client.conf say which),
     // without starting one. Raises RuntimeError(SoundDeviceFailure) with the server's reason.
-    void Connect();
+    void Connect() override;
     // What the connected server calls itself ("pulseaudio", or PipeWire's name for its
     // PulseAudio server); empty if it does not say within kStartBound.
     std::string ServerName();
     // The playback stream on the default sink; plays silence from the moment it is ready.
-    void OpenStream();
+    void OpenStream() override;
     bool IsOpen() const override { return streaming_ && !closing_; }
-    void ThrowIfLost() const override;
     // On PulseAudio itself, at rest the sink takes a deep share (100 ms instead of 5) and the
     // queue reaches further, so the server wakes rarely; expecting changes, the stream takes
     // the small share again and has the sink give back the rest at once. Through other servers
     // (which do not take back what their sink took) the stream is always ready.
     void ExpectChanges(bool soon) override;
-
-    // Fades the output out and lets the fade be played (at most kFadeOutBound), then ends the
-    // stream and the connection on a helper thread, waiting at most `bound`.
-    static void CloseWithin(const std::shared_ptr<PulsePlayback>& playback,
-                            std::chrono::milliseconds bound);
 
   protected:
     void LockForChange() override;
@@ -77,8 +70,6 @@ class PulsePlayback : public Playback {
     // passes; raises with `what` on failure.
     template <typename Ready>
     void WaitUntil(Ready ready, const char* what);
-    [[noreturn]] void ThrowFailure(const std::string& what) const;
-    void NoteLost(const char* how, int error);
 
     // Lock held. The sample the sink plays now, by the server's read index (carried on by the
     // age of its answer), and how many the sink has taken beyond it; none until the server has
@@ -112,9 +103,17 @@ class PulsePlayback : public Playback {
     // libpulse's thread: the answer to a measured timing request ends the oldest trip, which
     // the lead learns from.
     void EndTrip(int success);
-    void Disconnect();
     // After OpenStream: a stream the server runs on but never reads is lost (OutputWatchdog).
     void WatchOutput();
+
+    // The close (Playback::CloseWithin): the fade is heard once the sink plays past it (at most
+    // kFadeOutBound); then libpulse's thread sends nothing more.
+    bool NeedsClose() const override;
+    void StopWatching() override;
+    FadeWait WatchFadeOut() override;
+    std::optional<std::int64_t> SamplesPlayed() override;
+    void EndPlaying() override;
+    void Disconnect() override;
 
     // The ring position of an absolute sample position.
     static std::size_t RingIndex(std::int64_t at) {
@@ -129,8 +128,6 @@ class PulsePlayback : public Playback {
     bool streaming_ = false;
     // Set under the lock by the GUI thread; libpulse's thread then sends nothing more.
     bool closing_ = false;
-    std::atomic<bool> lost_{false};
-    std::string lostReason_;  // written before lost_ is set, read after
     std::int64_t written_ = 0;
     std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
     // What the sink may have taken when the change was made (SinkMayTakeSamples beyond playing).

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -13,12 +15,14 @@
 #include <thread>
 #include <utility>
 
-#include "core/RuntimeError.h"
+#include "core/ProgramName.h"
+#include "core/TerminalText.h"
 #include "sound/FadeIn.h"
 #include "sound/PipeWireServerQuestion.h"
 #include "sound/PulseServerProbe.h"
 #include "sound/RunWithin.h"
 #include "sound/SampleConversion.h"
+#include "sound/ScopedHandleLock.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -31,9 +35,13 @@ void SilentAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 void SilentSdlLog(void* /*userdata*/, int /*category*/, SDL_LogPriority /*priority*/,
                   const char* /*message*/) {}
 
-[[noreturn]] void ThrowSdlFailure(const char* what) {
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure, std::string(what) + ": " + SDL_GetError());
+// What failed, with SDL's reason.
+std::string WithSdlReason(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
 }
+
+using DeviceLock =
+    ScopedHandleLock<SDL_AudioDeviceID, &SDL_LockAudioDevice, &SDL_UnlockAudioDevice>;
 
 }  // namespace
 
@@ -62,20 +70,24 @@ struct SdlPlayback::Callbacks {
     }
 };
 
-class SdlPlayback::DeviceLock {
-  public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
-        SDL_LockAudioDevice(device_);
+std::uint16_t SdlPlayback::DeviceFramesFromEnvironment() {
+    const char* text = std::getenv("TONVEX_DEVICE_FRAMES");
+    if (text == nullptr || *text == '\0') {
+        return kDefaultDeviceFrames;
     }
-    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
+    char* end = nullptr;
+    const long frames = std::strtol(text, &end, 10);
+    if (*end != '\0' || frames < 64 || frames > 16384) {
+        std::fprintf(stderr, "%s: TONVEX_DEVICE_FRAMES=%s is not 64..16384; using %d\n",
+                     ProgramName(), EscapedForTerminal(text).c_str(), int{kDefaultDeviceFrames});
+        return kDefaultDeviceFrames;
+    }
+    return static_cast<std::uint16_t>(frames);
+}
 
-  private:
-    SDL_AudioDeviceID device_;
-};
+SdlPlayback::SdlPlayback(std::uint16_t deviceFrames) : askedFrames_(deviceFrames) {}
 
-void SdlPlayback::InitializeAudio() {
+void SdlPlayback::Connect() {
     if (audioInitialized_) {
         return;
     }
@@ -88,28 +100,26 @@ void SdlPlayback::InitializeAudio() {
     // SDL's PulseAudio driver would crash here on a server without a sink.
     if (SdlMayUsePulseAudio(SDL_GetHint(SDL_HINT_AUDIODRIVER)) &&
         ProbePulseServerSinks(kProbeBound) == PulseServerSinks::None) {
-        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
-                           "starting SDL audio failed: the sound server has no playback device "
-                           "(no sink)");
+        ThrowFailure(
+            "starting SDL audio failed: the sound server has no playback device (no sink)");
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        ThrowSdlFailure("starting SDL audio failed");
+        ThrowFailure(WithSdlReason("starting SDL audio failed"));
     }
     audioInitialized_ = true;
 }
 
-void SdlPlayback::OpenDefaultDevice(std::uint16_t deviceFrames) {
+void SdlPlayback::OpenStream() {
     if (!audioInitialized_) {
-        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
-                           "opening the default playback device failed: SDL audio is not started");
+        ThrowFailure("opening the default playback device failed: SDL audio is not started");
     }
     if (device_ != 0) {
         return;
     }
     SDL_AudioSpec obtained{};
-    device_ = OpenDevice(deviceFrames, this, &obtained);
+    device_ = OpenDevice(askedFrames_, this, &obtained);
     if (device_ == 0) {
-        ThrowSdlFailure("opening the default playback device failed");
+        ThrowFailure(WithSdlReason("opening the default playback device failed"));
     }
     deviceFrames_ = obtained.samples;
     SDL_PauseAudioDevice(device_, 0);
@@ -208,99 +218,77 @@ void SdlPlayback::WatchOutput() {
     // the daemon is given the new device as soon as the server goes on.
     hooks.remedyAfterStop = true;
     hooks.noOutput = [this] {
-        noOutput_.store(true, std::memory_order_release);
-        ReportLost();
+        NoteLost(
+            "the sound server plays nothing of SDL's stream: nothing takes it to an output (is "
+            "the session manager running?)");
     };
     watchdog_.Start(std::move(hooks));
 }
 
 void SdlPlayback::ThrowIfLost() const {
-    if (IsOpen() && noOutput_.load(std::memory_order_acquire)) {
-        throw RuntimeError(ErrorNumber::SoundDeviceFailure,
-                           "the sound device was lost: the sound server plays nothing of SDL's "
-                           "stream: nothing takes it to an output (is the session manager "
-                           "running?)");
-    }
+    Playback::ThrowIfLost();
     if (!IsOpen() || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
         return;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
-    throw RuntimeError(ErrorNumber::SoundDeviceFailure,
-                       std::string("the sound device was lost: SDL's ") +
-                           (driver != nullptr ? driver : "audio") +
-                           " back end stopped it (the sound server is gone or refused it)");
+    ThrowFailure(std::string("the sound device was lost: SDL's ") +
+                 (driver != nullptr ? driver : "audio") +
+                 " back end stopped it (the sound server is gone or refused it)");
 }
 
-void SdlPlayback::CloseWithin(const std::shared_ptr<SdlPlayback>& playback,
-                              std::chrono::milliseconds bound) {
-    if (playback->closing_ || (playback->device_ == 0 && !playback->audioInitialized_)) {
-        return;
-    }
-    playback->watchdog_.Stop();
-    bool answers = true;
-    if (playback->device_ != 0) {
-        answers = playback->FadeOutBeforeClosing();
-        // The callback never blocks inside SDL's lock, so this cannot hang, and it is held here
-        // for an atomic exchange and a store only; afterwards no loss is reported. The callback
-        // never reads a buffer's own bytes, whatever happens to the close.
-        DeviceLock lock(playback->device_);
-        playback->mixer_.StopAll();
-        playback->PublishChange();
-        playback->EndLossReports();
-    }
-    playback->closing_ = true;
-    // SDL's close waits for its audio thread, which waits for the stalled device in turn: a
-    // device that takes nothing is not waited for at all.
-    RunWithin(
-        [keep = playback] {
-            if (keep->device_ != 0) {
-                SDL_CloseAudioDevice(keep->device_);
-            }
-            if (keep->audioInitialized_) {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            }
-        },
-        answers ? bound : std::chrono::milliseconds(0));
+bool SdlPlayback::NeedsClose() const {
+    return !closing_ && (device_ != 0 || audioInitialized_);
 }
 
-bool SdlPlayback::FadeOutBeforeClosing() {
-    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_PLAYING) {
-        return true;
-    }
-    const auto samplesTaken = [this] {
-        return taken_.load(std::memory_order_relaxed) /
-               static_cast<std::int64_t>(sizeof(std::int16_t));
-    };
-    const std::int64_t before = samplesTaken();
-    mixer_.FadeOut();
-    PublishChange();
+void SdlPlayback::StopWatching() {
+    watchdog_.Stop();
+}
+
+bool SdlPlayback::MayFadeOut() const {
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING;
+}
+
+Playback::FadeWait SdlPlayback::WatchFadeOut() {
     // The fade is played once the callback has filled two device buffers beyond it (SDL's and
     // the back end's), counted from the buffer after the one that may be being filled as the
     // fade is handed over. A device whose callback takes nothing for a few of its periods is
     // stalled (a suspended sink, a stopped server) and is not waited for.
-    const std::int64_t played =
-        static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) + 3 * std::int64_t{deviceFrames_};
-    const auto stallLimit =
+    FadeWait wait;
+    wait.heardAt = *SamplesPlayed() + static_cast<std::int64_t>(LoopMixer::kCrossfadeSamples) +
+                   3 * std::int64_t{deviceFrames_};
+    wait.bound = kFadeOutBound;
+    wait.poll = std::chrono::milliseconds(2);
+    wait.stallLimit =
         std::max(kStallLimit, std::chrono::milliseconds(4 * 1000 * std::int64_t{deviceFrames_} /
                                                         static_cast<std::int64_t>(kSampleRate)));
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + kFadeOutBound;
-    auto lastMoved = start;
-    std::int64_t progress = before;
-    for (auto now = start; now < deadline; now = std::chrono::steady_clock::now()) {
-        const std::int64_t taken = samplesTaken();
-        if (taken - before >= played) {
-            return true;
-        }
-        if (taken != progress) {
-            progress = taken;
-            lastMoved = now;
-        } else if (now - lastMoved >= stallLimit) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return wait;
+}
+
+std::optional<std::int64_t> SdlPlayback::SamplesPlayed() {
+    return taken_.load(std::memory_order_relaxed) / static_cast<std::int64_t>(sizeof(std::int16_t));
+}
+
+void SdlPlayback::EndPlaying() {
+    if (device_ != 0) {
+        // The callback never blocks inside SDL's lock, so this cannot hang, and it is held here
+        // for an atomic exchange and a store only; afterwards no loss is reported. The callback
+        // never reads a buffer's own bytes, whatever happens to the close.
+        DeviceLock lock(device_);
+        mixer_.StopAll();
+        PublishChange();
+        EndLossReports();
     }
-    return true;
+    closing_ = true;
+}
+
+void SdlPlayback::Disconnect() {
+    // SDL's close waits for its audio thread, which waits for the stalled device in turn.
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (audioInitialized_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 }  // namespace tonvex

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "sound/SdlSoundDevice.h"
+#include "sound/SdlPlayback.h"
 
 namespace tonvex {
 namespace {
 
 TEST(DeviceFramesOverride, AcceptsOnlyAWholeNumberInRange) {
-    constexpr std::uint16_t kDefault = SdlSoundDevice::kDefaultDeviceFrames;
+    constexpr std::uint16_t kDefault = SdlPlayback::kDefaultDeviceFrames;
     const struct {
         const char* text;
         std::uint16_t frames;
@@ -33,7 +33,7 @@ TEST(DeviceFramesOverride, AcceptsOnlyAWholeNumberInRange) {
         } else {
             setenv("TONVEX_DEVICE_FRAMES", c.text, 1);
         }
-        EXPECT_EQ(SdlSoundDevice::DeviceFramesFromEnvironment(), c.frames)
+        EXPECT_EQ(SdlPlayback::DeviceFramesFromEnvironment(), c.frames)
             << (c.text ? c.text : "(unset)");
     }
     unsetenv("TONVEX_DEVICE_FRAMES");

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "sound/DefaultSoundDevice.h"
-#include "sound/PipeWireSoundDevice.h"
+#include "sound/PipeWirePlayback.h"
+#include "tests/support/BackEndOf.h"
 #include "tone/SoundOutput.h"
 #include "tone/SynthesizeWave.h"
 
@@ -49,7 +50,7 @@ TEST_F(PipeWireDeviceOutput, IsWhatTheProgramPlaysThroughWhenTheServerIsPipeWire
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("TONVEX_SOUND");
     const auto device = MakeDefaultSoundDevice();
-    EXPECT_NE(dynamic_cast<PipeWireSoundDevice*>(device.get()), nullptr);
+    EXPECT_TRUE(PlaysThrough<PipeWirePlayback>(*device));
 }
 
 // A quiet tone, a loud one, then the end: each level is heard after its change (a tenth of a
@@ -58,7 +59,7 @@ TEST_F(PipeWireDeviceOutput, EachChangeIsHeardAndTheEndIsSilence) {
     const auto quiet = SynthesizeWave(304, 0.3f, false, 1.0f);
     const auto loud = SynthesizeWave(366, 1.0f, false, 1.0f);
     {
-        SoundOutput output(std::make_unique<PipeWireSoundDevice>());
+        SoundOutput output(MakeSoundDevice(SoundBackEnd::PipeWire));
         output.OpenSoundOutput(0);
         output.ExpectChanges(true);
         output.PlaySamples(quiet);
@@ -88,7 +89,7 @@ TEST_F(PipeWireDeviceOutput, NoChangeIsHeardAsAClick) {
     const std::uintmax_t start = recording_.Size();
     int bound = 0;
     {
-        SoundOutput output(std::make_unique<PipeWireSoundDevice>());
+        SoundOutput output(MakeSoundDevice(SoundBackEnd::PipeWire));
         output.OpenSoundOutput(0);
         for (const auto& block : blocks) {
             output.PlaySamples(block);

@@ -10,7 +10,8 @@
 
 #include "core/RuntimeError.h"
 #include "sound/DefaultSoundDevice.h"
-#include "sound/PulseSoundDevice.h"
+#include "sound/PulsePlayback.h"
+#include "tests/support/BackEndOf.h"
 #include "tests/support/GrowingRecording.h"
 #include "tests/support/RecordingScan.h"
 #include "tone/SoundOutput.h"
@@ -35,7 +36,7 @@ TEST_F(PulseDeviceOutput, IsWhatTheProgramPlaysThroughWhenAServerAnswers) {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("TONVEX_SOUND");
     const auto device = MakeDefaultSoundDevice();
-    EXPECT_NE(dynamic_cast<PulseSoundDevice*>(device.get()), nullptr);
+    EXPECT_TRUE(PlaysThrough<PulsePlayback>(*device));
 }
 
 class PulseDeviceChanges : public PulseDeviceOutput, public ::testing::WithParamInterface<bool> {};
@@ -55,7 +56,7 @@ TEST_P(PulseDeviceChanges, AfterEachChangeTheSinkPlaysTheNewBlockItself) {
     const std::uintmax_t start = recording_.Size();
     int bound = 0;
     {
-        SoundOutput output(std::make_unique<PulseSoundDevice>());
+        SoundOutput output(MakeSoundDevice(SoundBackEnd::Pulse));
         output.OpenSoundOutput(0);
         output.ExpectChanges(ready);
         for (const auto& block : blocks) {
@@ -94,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(ReadyAndAtRest, PulseDeviceChanges, ::testing::Bool(),
                          });
 
 TEST_F(PulseDeviceOutput, AReleasedBufferFadesIntoSilenceAndTheDeviceGoesOn) {
-    PulseSoundDevice device;
-    device.CreateRoot();
-    device.OpenDefaultDevice();
-    device.SetCooperativeLevel(0, kCooperativeLevelNormal);
-    device.ExpectChanges(true);
+    const auto device = MakeSoundDevice(SoundBackEnd::Pulse);
+    device->CreateRoot();
+    device->OpenDefaultDevice();
+    device->SetCooperativeLevel(0, kCooperativeLevelNormal);
+    device->ExpectChanges(true);
     const auto block = Pattern(1000, 1, 100);
     const std::uintmax_t start = recording_.Size();
-    auto buffer = device.CreateSoundBuffer({kBufferStatic, 1000}, kToneWaveFormat);
+    auto buffer = device->CreateSoundBuffer({kBufferStatic, 1000}, kToneWaveFormat);
     buffer->WriteBuffer(block);
     buffer->Play(kPlayLooping);
     recording_.AwaitMore(3000 + 4410);
@@ -109,7 +110,7 @@ TEST_F(PulseDeviceOutput, AReleasedBufferFadesIntoSilenceAndTheDeviceGoesOn) {
     recording_.AwaitMore(3000 + 4410);
     // A new buffer on the same device plays again.
     const auto next = Pattern(700, 130, 90);
-    auto again = device.CreateSoundBuffer({kBufferStatic, 700}, kToneWaveFormat);
+    auto again = device->CreateSoundBuffer({kBufferStatic, 700}, kToneWaveFormat);
     again->WriteBuffer(next);
     again->Play(kPlayLooping);
     recording_.AwaitMore(2100 + 4410);

@@ -8,13 +8,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/RuntimeError.h"
 #include "sound/DefaultSoundDevice.h"
-#include "sound/SdlSoundDevice.h"
+#include "sound/LoopSoundDevice.h"
+#include "sound/SdlPlayback.h"
 #include "tests/support/DiskRecording.h"
 #include "tests/support/RecordingScan.h"
 #include "tone/SoundOutput.h"
@@ -130,7 +132,7 @@ TEST_F(SdlDiskOutput, AfterEachChangeTheDevicePlaysTheNewBlockItselfWithinFiveMi
 
 TEST_F(SdlDiskOutput, AReleasedBufferFallsSilent) {
     {
-        SdlSoundDevice device(256);
+        LoopSoundDevice device(std::make_shared<SdlPlayback>(256));
         device.CreateRoot();
         device.OpenDefaultDevice();
         device.SetCooperativeLevel(0, kCooperativeLevelNormal);
@@ -151,7 +153,7 @@ TEST_F(SdlDiskOutput, AReleasedBufferFallsSilent) {
 }
 
 TEST_F(SdlDiskOutput, RefusalsNameWhatFailed) {
-    SdlSoundDevice device(256);
+    LoopSoundDevice device(std::make_shared<SdlPlayback>(256));
     const auto messageOf = [](auto&& f) -> std::string {
         try {
             f();

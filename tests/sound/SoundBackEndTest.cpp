@@ -7,9 +7,11 @@
 
 #include "core/RuntimeError.h"
 #include "sound/DefaultSoundDevice.h"
+#include "sound/PipeWirePlayback.h"
+#include "sound/PulsePlayback.h"
 #include "sound/PulseServerProbe.h"
-#include "sound/PulseSoundDevice.h"
-#include "sound/SdlSoundDevice.h"
+#include "sound/SdlPlayback.h"
+#include "tests/support/BackEndOf.h"
 
 namespace tonvex {
 namespace {
@@ -105,6 +107,23 @@ class ScopedEnvironment {
     bool hadOld_ = false;
 };
 
+// Each TONVEX_SOUND value builds its own back end (nothing is connected yet), also where
+// SDL_AUDIODRIVER is set.
+TEST(SoundBackEnd, EachChoiceBuildsItsBackEnd) {
+    const ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const std::pair<const char*, bool (*)(const SoundDevice&)> rows[] = {
+        {"pipewire", &PlaysThrough<PipeWirePlayback>},
+        {"pulse", &PlaysThrough<PulsePlayback>},
+        {"sdl", &PlaysThrough<SdlPlayback>},
+    };
+    for (const auto& [name, playsThrough] : rows) {
+        const ScopedEnvironment choice("TONVEX_SOUND", name);
+        const auto device = MakeDefaultSoundDevice();
+        ASSERT_NE(device, nullptr) << name;
+        EXPECT_TRUE(playsThrough(*device)) << name;
+    }
+}
+
 // No server: the program falls back to SDL; asked for PulseAudio, it says why it cannot.
 TEST(SoundBackEnd, WithoutAServerTheProgramUsesSdlOrSaysWhyNot) {
     const ScopedEnvironment server("PULSE_SERVER", "unix:/nonexistent/tonvex-test/native");
@@ -114,11 +133,11 @@ TEST(SoundBackEnd, WithoutAServerTheProgramUsesSdlOrSaysWhyNot) {
     {
         const ScopedEnvironment automatic("TONVEX_SOUND", nullptr);
         const auto device = MakeDefaultSoundDevice();
-        EXPECT_NE(dynamic_cast<SdlSoundDevice*>(device.get()), nullptr);
+        EXPECT_TRUE(PlaysThrough<SdlPlayback>(*device));
     }
     const ScopedEnvironment pulse("TONVEX_SOUND", "pulse");
     const auto device = MakeDefaultSoundDevice();
-    ASSERT_NE(dynamic_cast<PulseSoundDevice*>(device.get()), nullptr);
+    ASSERT_TRUE(PlaysThrough<PulsePlayback>(*device));
     try {
         device->CreateRoot();
         ADD_FAILURE() << "no error";
