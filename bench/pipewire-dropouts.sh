@@ -12,7 +12,8 @@
 # which holds the graph at a small quantum whatever the program asks; --recorder-latency MS (e.g.
 # 200) leaves the quantum to the program, as when nothing records. Prints, for the span played:
 #   - the dropouts heard (runs of >= 1 ms of silence) and how many fell in stalls of the whole
-#     sound server (the recorder got nothing for >= 12 ms);
+#     sound server (the recorder got nothing for >= 12 ms); the largest step between two samples
+#     (with --hold, more than a few units is a jump in the tone);
 #   - the graph's cycles: how many, how many started late (more than 1.5 quanta after the one
 #     before: the driver's fault), and how many our stream had not finished by the cycle's end
 #     (our fault: the process callback was late or blocked), from the profiler's log; how often
@@ -176,4 +177,8 @@ printf 'pipewire-dropouts: dropouts %s (longest %s ms); %s of them in %s stalls 
     "$(value_of dropouts <"$analysis")" "$(value_of dropout_longest_ms <"$analysis")" \
     "$(value_of dropouts_in_stalls <"$E2E_ARTIFACTS/stalls.txt")" \
     "$(value_of stalls <"$E2E_ARTIFACTS/stalls.txt")"
+# A held sine at 30 % moves at most 2-3 units a sample: a larger step there is a jump in the
+# tone (a skip), which the count of silences does not see.
+printf 'pipewire-dropouts: largest step %s of 255 (at %s s of the recording)\n' \
+    "$(value_of max_step <"$analysis")" "$(value_of max_step_at <"$analysis")"
 cat "$summary"
