@@ -4,8 +4,9 @@
 # of the end-to-end session (tests/e2e/lib/session.sh, sourced first). Source from bash under
 # `set -euo pipefail`.
 #
-#   start_stamped_recorder FILE   parec of test.monitor through tonvex-stamped-recorder into FILE
-#                                 (+ FILE.stamps); returns once data arrives
+#   start_stamped_recorder FILE [MS]  parec of test.monitor through tonvex-stamped-recorder into
+#                                 FILE (+ FILE.stamps), asking MS ms of latency (default 5, which
+#                                 holds the graph at a small quantum); returns once data arrives
 #   client_cpu_ms PID             utime + stime of the process (all its threads, also ended ones)
 #   server_cpu_ms                 the sound server's CPU: sum of its threads' schedstat run time
 #   peak_rss_kb PID / rss_kb PID  VmHWM / VmRSS
@@ -40,10 +41,11 @@ recording_samples() {
 
 start_stamped_recorder() {
     bench_recording=$1
+    local latency_ms=${2:-5}
     : >"$bench_recording"
     : >"$bench_recording.stamps"
-    parec --device=test.monitor --format=u8 --channels=1 --rate=$bench_rate --latency-msec=5 \
-        --raw 2>>"$E2E_ARTIFACTS/parec.log" > >("$bench_recorder" "$bench_recording") &
+    parec --device=test.monitor --format=u8 --channels=1 --rate=$bench_rate \
+        --latency-msec="$latency_ms" --raw 2>>"$E2E_ARTIFACTS/parec.log" > >("$bench_recorder" "$bench_recording") &
     bench_parec_pid=$!
     register_pid "$bench_parec_pid" parec
     local deadline=$((SECONDS + ${E2E_START_TIMEOUT:-60}))
