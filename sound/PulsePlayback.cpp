@@ -33,6 +33,10 @@ constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820 * kBytesPerSample;
 constexpr std::uint32_t kSinkBytes = 110 * kBytesPerSample;
+// Through a server that does not take back what its sink took (PipeWire's), whose stream is
+// always ready: the 5 ms share measured there, so its graph does not run at a smaller quantum
+// for as long as the program plays.
+constexpr std::uint32_t kKeptSinkBytes = 220 * kBytesPerSample;
 // At rest the sink's share is 100 ms, so the server's sink wakes ten times a second instead of
 // hundreds; the queue (QueueSchedule::kRestAheadSamples) reaches a top-up and a margin beyond.
 constexpr std::uint32_t kRestSinkBytes = 4410 * kBytesPerSample;
@@ -69,10 +73,12 @@ pa_usec_t InMilliseconds(std::int64_t ms) {
 }
 
 // The stream's buffer attributes, at rest or ready for changes.
-pa_buffer_attr StreamAttributes(bool atRest, std::size_t maxSamples) {
+pa_buffer_attr StreamAttributes(bool atRest, bool mayRest, std::size_t maxSamples) {
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(maxSamples) * kBytesPerSample;
-    attributes.tlength = 2 * kRequestBytes + (atRest ? kRestSinkBytes : kSinkBytes);
+    attributes.tlength = 2 * kRequestBytes + (atRest    ? kRestSinkBytes
+                                              : mayRest ? kSinkBytes
+                                                        : kKeptSinkBytes);
     // No pre-buffering: the stream plays from the start and goes on through a dropout.
     attributes.prebuf = 0;
     attributes.minreq = kRequestBytes;
@@ -250,7 +256,7 @@ bool PulsePlayback::ConnectStream() {
         return false;
     }
     pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
-    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, mayRest_, kRingSamples);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE);
     return pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
                                       nullptr) >= 0;
@@ -473,20 +479,30 @@ std::optional<std::int64_t> PulsePlayback::SinkTakenSample() const {
     if (!played) {
         return std::nullopt;
     }
-    if (takingBack_) {
-        // Just out of a rest, the last answer still tells of the deep share: a change placed
-        // by it would wait for the sink to play that. PulseAudio takes back what its sink took
-        // beyond where the change lands, so it goes where it would with the small share.
-        return *played + 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample);
+    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
+    if (!mayRest_) {
+        // Through PipeWire's server, as measured there: two whole shares beyond the playing
+        // sample.
+        return *played +
+               std::max(SinkQueuedSamples(), 2 * SamplesFrom(timing->configured_sink_usec));
     }
     // By what the sink held at the answer, not by its share alone: counting a whole share as
     // held placed every change up to a share later than the sink needs.
-    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
     SinkTiming now;
     now.readIndex = timing->read_index / kBytesPerSample;
     now.sinkHolds = SamplesFrom(timing->sink_usec);
     now.share = SamplesFrom(timing->configured_sink_usec);
     now.age = SamplesFrom(pa_timeval_age(&timing->timestamp));
+    if (takingBack_) {
+        // Just out of a rest, the last answer still tells of the deep share: a change placed
+        // by it would wait for the sink to play that. PulseAudio takes back what its sink took
+        // beyond where the change lands, so it goes two small shares beyond the sample the sink
+        // plays, which leaves that rewind time to reach the sink. By the deep share counted as
+        // held the change went up to that share too early, before the sample playing, and lost
+        // its crossfade.
+        return SinkReach::Playing(now) +
+               2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample);
+    }
     return SinkReach::Taken(now);
 }
 
@@ -551,7 +567,7 @@ void PulsePlayback::ExpectChanges(bool soon) {
         pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;  // a stream opened later takes the new attributes
     }
-    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, mayRest_, kRingSamples);
     if (pa_operation* change =
             pa_stream_set_buffer_attr(native_->stream, &attributes,
                                       atRest_ ? nullptr : &Callbacks::OnReadyAttributes, this)) {
