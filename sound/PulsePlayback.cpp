@@ -411,6 +411,9 @@ void PulsePlayback::Callbacks::OnQueueTiming(pa_stream* stream, int /*success*/,
     auto* playback = static_cast<PulsePlayback*>(self);
     if (stream == playback->native_->stream) {
         playback->queueTimingAsked_ = false;
+        // The answer after the sink's share was taken back comes within milliseconds of the
+        // pointer's arrival: a press that follows is placed as when ready all along.
+        playback->EndTakingBackOnceSmall();
     }
 }
 
@@ -513,11 +516,7 @@ void PulsePlayback::TopUp() {
     }
     const std::int64_t ahead =
         atRest_ ? QueueSchedule::kRestAheadSamples : QueueSchedule::kAheadSamples;
-    // Out of a rest once the server tells that its sink holds no more than the small share.
-    if (takingBack_ &&
-        SinkQueuedSamples() <= 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample)) {
-        takingBack_ = false;
-    }
+    EndTakingBackOnceSmall();
     QueueSchedule::Span span{written_, std::max(written_, ahead)};
     if (const auto played = SinkPlayingSample()) {
         span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_, ahead);
@@ -572,6 +571,14 @@ void PulsePlayback::ExpectChanges(bool soon) {
             pa_stream_set_buffer_attr(native_->stream, &attributes,
                                       atRest_ ? nullptr : &Callbacks::OnReadyAttributes, this)) {
         pa_operation_unref(change);
+    }
+}
+
+void PulsePlayback::EndTakingBackOnceSmall() {
+    // Out of a rest once the server tells that its sink holds no more than the small share.
+    if (takingBack_ &&
+        SinkQueuedSamples() <= 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample)) {
+        takingBack_ = false;
     }
 }
 

@@ -102,6 +102,9 @@ class PulsePlayback : public Playback {
     // Lock held, once the server has the small share again: sends again, unchanged, what the
     // sink took beyond it.
     void TakeBackSinkShare();
+    // Lock held: ends the above once the server's timing tells that the sink holds no more than
+    // the small share.
+    void EndTakingBackOnceSmall();
     // Renders [from, to) from the mixer into the ring (nothing is sent).
     void Render(std::int64_t from, std::int64_t to);
     // Sends ring samples [from, to) to be played at those positions.
