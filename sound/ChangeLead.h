@@ -15,8 +15,8 @@ namespace tonvex {
 
 class ChangeLead {
   public:
-    // 4 ms: what an idle machine needs, and never less.
-    static constexpr std::int64_t kMinimumSamples = 176;
+    // 2 ms, never less: an idle machine's trips, measured, take under 1 ms there and back.
+    static constexpr std::int64_t kMinimumSamples = 88;
     // 40 ms: beyond it a change would be heard late anyway; the queue holds far more.
     static constexpr std::int64_t kMaximumSamples = 1764;
     // 2 ms beyond the slowest trip remembered.

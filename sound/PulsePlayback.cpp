@@ -15,6 +15,7 @@
 #include "sound/QueueSchedule.h"
 #include "sound/SampleConversion.h"
 #include "sound/ScopedHandleLock.h"
+#include "sound/SinkReach.h"
 #include "sound/SoundFormat.h"
 
 namespace tonvex {
@@ -25,11 +26,16 @@ constexpr std::int64_t kRate = kSampleRate;
 // 8-bit samples are converted exactly (SampleConversion).
 constexpr pa_sample_spec kStreamFormat{PA_SAMPLE_S16NE, kSampleRate, 1};
 constexpr std::uint32_t kBytesPerSample = sizeof(std::int16_t);
-// The server asks for more every 200 ms (we top up on our own clock anyway); the sink's share
-// is 5 ms, of which it may hold two beyond the sample it plays (SinkMayTakeSamples). Without
+// The server asks for more every 200 ms (we top up on our own clock anyway); while changes are
+// expected the sink's share is 2.5 ms, and it holds at most one beyond the sample it plays
+// (SinkReach), so a change is heard about a share and the change lead after it is made. Without
 // PA_STREAM_ADJUST_LATENCY the sink's share is tlength - 2 * minreq.
 constexpr std::uint32_t kRequestBytes = 8820 * kBytesPerSample;
-constexpr std::uint32_t kSinkBytes = 220 * kBytesPerSample;
+constexpr std::uint32_t kSinkBytes = 110 * kBytesPerSample;
+// Through a server that does not take back what its sink took (PipeWire's), whose stream is
+// always ready: the 5 ms share measured there, so its graph does not run at a smaller quantum
+// for as long as the program plays.
+constexpr std::uint32_t kKeptSinkBytes = 220 * kBytesPerSample;
 // At rest the sink's share is 100 ms, so the server's sink wakes ten times a second instead of
 // hundreds; the queue (QueueSchedule::kRestAheadSamples) reaches a top-up and a margin beyond.
 constexpr std::uint32_t kRestSinkBytes = 4410 * kBytesPerSample;
@@ -56,10 +62,12 @@ pa_usec_t InMilliseconds(std::int64_t ms) {
 }
 
 // The stream's buffer attributes, at rest or ready for changes.
-pa_buffer_attr StreamAttributes(bool atRest, std::size_t maxSamples) {
+pa_buffer_attr StreamAttributes(bool atRest, bool mayRest, std::size_t maxSamples) {
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(maxSamples) * kBytesPerSample;
-    attributes.tlength = 2 * kRequestBytes + (atRest ? kRestSinkBytes : kSinkBytes);
+    attributes.tlength = 2 * kRequestBytes + (atRest    ? kRestSinkBytes
+                                              : mayRest ? kSinkBytes
+                                                        : kKeptSinkBytes);
     // No pre-buffering: the stream plays from the start and goes on through a dropout.
     attributes.prebuf = 0;
     attributes.minreq = kRequestBytes;
@@ -237,7 +245,7 @@ bool PulsePlayback::ConnectStream() {
         return false;
     }
     pa_stream_set_state_callback(native_->stream, &Callbacks::OnStreamState, this);
-    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, mayRest_, kRingSamples);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE);
     return pa_stream_connect_playback(native_->stream, nullptr, &attributes, flags, nullptr,
                                       nullptr) >= 0;
@@ -393,6 +401,9 @@ void PulsePlayback::Callbacks::OnQueueTiming(pa_stream* stream, int /*success*/,
     auto* playback = static_cast<PulsePlayback*>(self);
     if (stream == playback->native_->stream) {
         playback->queueTimingAsked_ = false;
+        // The answer after the sink's share was taken back comes within milliseconds of the
+        // pointer's arrival: a press that follows is placed as when ready all along.
+        playback->EndTakingBackOnceSmall();
     }
 }
 
@@ -441,21 +452,36 @@ std::int64_t PulsePlayback::SinkQueuedSamples() const {
                : 0;
 }
 
-std::int64_t PulsePlayback::SinkMayTakeSamples() const {
-    // A timer-driven sink takes its share in blocks, each when its timer fires, and renders
-    // until it holds at least its share: up to two shares beyond the playing sample, while its
-    // last answer may have said one. A change placed by that answer alone came late and relied
-    // on the server taking back what its sink took, which on a loaded machine lost the start of
-    // the crossfade.
+std::optional<std::int64_t> PulsePlayback::SinkTakenSample() const {
+    const std::optional<std::int64_t> played = SinkPlayingSample();
+    if (!played) {
+        return std::nullopt;
+    }
+    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
+    if (!mayRest_) {
+        // Through PipeWire's server, as measured there: two whole shares beyond the playing
+        // sample.
+        return *played +
+               std::max(SinkQueuedSamples(), 2 * SamplesFrom(timing->configured_sink_usec));
+    }
+    // By what the sink held at the answer, not by its share alone: counting a whole share as
+    // held placed every change up to a share later than the sink needs.
+    SinkTiming now;
+    now.readIndex = timing->read_index / kBytesPerSample;
+    now.sinkHolds = SamplesFrom(timing->sink_usec);
+    now.share = SamplesFrom(timing->configured_sink_usec);
+    now.age = SamplesFrom(pa_timeval_age(&timing->timestamp));
     if (takingBack_) {
         // Just out of a rest, the last answer still tells of the deep share: a change placed
         // by it would wait for the sink to play that. PulseAudio takes back what its sink took
-        // beyond where the change lands, so it goes where it would with the small share.
-        return 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample);
+        // beyond where the change lands, so it goes two small shares beyond the sample the sink
+        // plays, which leaves that rewind time to reach the sink. By the deep share counted as
+        // held the change went up to that share too early, before the sample playing, and lost
+        // its crossfade.
+        return SinkReach::Playing(now) +
+               2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample);
     }
-    const pa_timing_info* timing = pa_stream_get_timing_info(native_->stream);
-    const std::int64_t share = timing != nullptr ? SamplesFrom(timing->configured_sink_usec) : 0;
-    return std::max(SinkQueuedSamples(), 2 * share);
+    return SinkReach::Taken(now);
 }
 
 void PulsePlayback::TopUp() {
@@ -465,11 +491,7 @@ void PulsePlayback::TopUp() {
     }
     const std::int64_t ahead =
         atRest_ ? QueueSchedule::kRestAheadSamples : QueueSchedule::kAheadSamples;
-    // Out of a rest once the server tells that its sink holds no more than the small share.
-    if (takingBack_ &&
-        SinkQueuedSamples() <= 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample)) {
-        takingBack_ = false;
-    }
+    EndTakingBackOnceSmall();
     QueueSchedule::Span span{written_, std::max(written_, ahead)};
     if (const auto played = SinkPlayingSample()) {
         span = QueueSchedule::TopUp(*played, SinkQueuedSamples(), written_, ahead);
@@ -489,17 +511,16 @@ void PulsePlayback::TopUp() {
     // Each answer is a trip too, as a change's would be: the lead follows the load all the time,
     // not only after a change came late, and is there before a change is made.
     if (!queueTimingAsked_ && streaming_) {
-        const std::optional<std::int64_t> played = SinkPlayingSample();
+        const std::optional<std::int64_t> taken = SinkTakenSample();
         // Not while out of a rest: the sink's read index still tells of the deep share.
-        const bool measured = played.has_value() && !trips_.Full() && !takingBack_;
+        const bool measured = taken.has_value() && !trips_.Full() && !takingBack_;
         if (pa_operation* timing = pa_stream_update_timing_info(
                 native_->stream,
                 measured ? &Callbacks::OnMeasuredQueueTiming : &Callbacks::OnQueueTiming, this)) {
             pa_operation_unref(timing);
             queueTimingAsked_ = true;
             if (measured) {
-                trips_.Start(*played + std::max<std::int64_t>(SinkMayTakeSamples(), 0),
-                             pa_rtclock_now());
+                trips_.Start(*taken, pa_rtclock_now());
             }
         }
     }
@@ -520,11 +541,19 @@ void PulsePlayback::ExpectChanges(bool soon) {
         pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;  // a stream opened later takes the new attributes
     }
-    const pa_buffer_attr attributes = StreamAttributes(atRest_, kRingSamples);
+    const pa_buffer_attr attributes = StreamAttributes(atRest_, mayRest_, kRingSamples);
     if (pa_operation* change =
             pa_stream_set_buffer_attr(native_->stream, &attributes,
                                       atRest_ ? nullptr : &Callbacks::OnReadyAttributes, this)) {
         pa_operation_unref(change);
+    }
+}
+
+void PulsePlayback::EndTakingBackOnceSmall() {
+    // Out of a rest once the server tells that its sink holds no more than the small share.
+    if (takingBack_ &&
+        SinkQueuedSamples() <= 2 * static_cast<std::int64_t>(kSinkBytes / kBytesPerSample)) {
+        takingBack_ = false;
     }
 }
 
@@ -588,14 +617,15 @@ void PulsePlayback::LockForChange() {
     if (native_->stream == nullptr || pa_stream_get_state(native_->stream) != PA_STREAM_READY) {
         return;
     }
-    if (const auto played = SinkPlayingSample()) {
+    const std::optional<std::int64_t> played = SinkPlayingSample();
+    const std::optional<std::int64_t> taken = SinkTakenSample();
+    if (played && taken) {
         const std::int64_t lead = lead_.Samples(*played);
         const std::size_t limit =
             std::min(mixer_.RewindLimit(), kRingSamples - static_cast<std::size_t>(lead));
-        const std::int64_t sinkQueued = SinkMayTakeSamples();
-        takenAtChange_ = *played + std::max<std::int64_t>(sinkQueued, 0);
+        takenAtChange_ = *taken;
         estimatedAt_ = pa_rtclock_now();
-        changeAt_ = QueueSchedule::ChangeAt(*played, sinkQueued, written_, limit, lead);
+        changeAt_ = QueueSchedule::ChangeAt(*taken, 0, written_, limit, lead);
         mixer_.Rewind(static_cast<std::size_t>(written_ - changeAt_));
     }
 }

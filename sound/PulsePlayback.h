@@ -47,7 +47,7 @@ class PulsePlayback : public Playback {
     // The playback stream on the default sink; plays silence from the moment it is ready.
     void OpenStream() override;
     bool IsOpen() const override { return streaming_ && !closing_; }
-    // On PulseAudio itself, at rest the sink takes a deep share (100 ms instead of 5) and the
+    // On PulseAudio itself, at rest the sink takes a deep share (100 ms instead of 2.5) and the
     // queue reaches further, so the server wakes rarely; expecting changes, the stream takes
     // the small share again and has the sink give back the rest at once. Through other servers
     // (which do not take back what their sink took) the stream is always ready.
@@ -76,9 +76,9 @@ class PulsePlayback : public Playback {
     // reported its timing.
     std::optional<std::int64_t> SinkPlayingSample() const;
     std::int64_t SinkQueuedSamples() const;
-    // How many it may have taken beyond the playing sample by the time a change reaches the
-    // server.
-    std::int64_t SinkMayTakeSamples() const;
+    // The furthest the sink may have taken by now (SinkReach); none until the server has
+    // reported its timing.
+    std::optional<std::int64_t> SinkTakenSample() const;
     // Lock held: a new playback stream on the default sink, connecting (state callbacks follow);
     // false if libpulse refused it at once.
     bool ConnectStream();
@@ -93,6 +93,9 @@ class PulsePlayback : public Playback {
     // Lock held, once the server has the small share again: sends again, unchanged, what the
     // sink took beyond it.
     void TakeBackSinkShare();
+    // Lock held: ends the above once the server's timing tells that the sink holds no more than
+    // the small share.
+    void EndTakingBackOnceSmall();
     // Renders [from, to) from the mixer into the ring (nothing is sent).
     void Render(std::int64_t from, std::int64_t to);
     // Sends ring samples [from, to) to be played at those positions.
@@ -130,7 +133,7 @@ class PulsePlayback : public Playback {
     bool closing_ = false;
     std::int64_t written_ = 0;
     std::int64_t changeAt_ = 0;  // between LockForChange and UnlockAfterChange
-    // What the sink may have taken when the change was made (SinkMayTakeSamples beyond playing).
+    // What the sink may have taken when the change was made (SinkTakenSample).
     std::int64_t takenAtChange_ = 0;
     std::uint64_t estimatedAt_ = 0;  // when that was estimated (pa_rtclock_now)
     ChangeLead lead_;

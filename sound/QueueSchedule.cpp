@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "sound/ChangeLead.h"
-
 namespace tonvex {
 
 QueueSchedule::Span QueueSchedule::TopUp(std::int64_t played, std::int64_t sinkQueued,
@@ -16,7 +14,7 @@ QueueSchedule::Span QueueSchedule::TopUp(std::int64_t played, std::int64_t sinkQ
     // until the sink caught up with it.
     const bool stalled = written > played + ahead + kStalledBeyondSamples;
     const bool afterGap = written < taken || stalled;
-    const std::int64_t from = afterGap ? taken + ChangeLead::kMinimumSamples : written;
+    const std::int64_t from = afterGap ? taken + kRestartLeadSamples : written;
     return {from, std::max(from, played + ahead), afterGap};
 }
 

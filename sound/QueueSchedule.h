@@ -23,13 +23,16 @@ struct QueueSchedule {
     // How far beyond the queue `written` may be before the server counts as having stalled:
     // a top-up's worth, which a correction of the clock's estimate never reaches.
     static constexpr std::int64_t kStalledBeyondSamples = 4410;
+    // 4 ms: where the queue starts again beyond what the sink took, after a gap.
+    static constexpr std::int64_t kRestartLeadSamples = 176;
 
     // What the next top-up sends: from `from` to `to` (from == to: nothing), `ahead` samples
     // beyond `played` (kAheadSamples, or kRestAheadSamples at rest). After a dropout
     // (the sink has taken everything sent) or a stall of the server (more is queued than was
-    // ever sent ahead) the queue starts again just ahead of the sink: ChangeLead's minimum
-    // beyond it, the time output needs to reach the server on an idle machine (servers that
-    // can rewind their sink are not relied on).
+    // ever sent ahead) the queue starts again just ahead of the sink: kRestartLeadSamples
+    // beyond it, twice what output needs to reach the server on an idle machine, since a
+    // machine that just starved the sink is seldom idle (servers that can rewind their sink
+    // are not relied on).
     struct Span {
         std::int64_t from;
         std::int64_t to;

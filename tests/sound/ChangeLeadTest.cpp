@@ -21,8 +21,8 @@ TEST(ChangeLead, CoversTheSlowestRecentTripAndForgetsItWhilePlaying) {
     };
     const Step steps[] = {
         {"idle_start", false, 0, 0, kMin},
-        {"fast_trips_keep_the_minimum", true, 40, 5000, kMin},
-        {"arrived_before_the_estimate", true, -30, 6000, kMin},
+        {"a_fast_trip_and_the_margin", true, 40, 5000, 40 + kMargin},
+        {"arrived_before_the_estimate", true, -30, 6000, 39 + kMargin},
         {"a_slow_trip_raises_it_at_once", true, 400, 10000, 400 + kMargin},
         {"a_faster_one_does_not_lower_it", true, 100, 10000 + 10 * kForget, 390 + kMargin},
         {"forgotten_while_playing", false, 0, 10000 + 250 * kForget, 150 + kMargin},

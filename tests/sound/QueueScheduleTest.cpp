@@ -11,6 +11,7 @@ namespace {
 constexpr std::int64_t kAhead = QueueSchedule::kAheadSamples;
 constexpr std::int64_t kRest = QueueSchedule::kRestAheadSamples;
 constexpr std::int64_t kLead = ChangeLead::kMinimumSamples;
+constexpr std::int64_t kRestart = QueueSchedule::kRestartLeadSamples;
 
 TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropoutOrStall) {
     struct Row {
@@ -24,10 +25,11 @@ TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropo
         {"tops_up", 10000, 300, 10000 + kAhead - 1700, 10000 + kAhead - 1700, 10000 + kAhead},
         {"already_full", 10000, 300, 10000 + kAhead + 5, 10000 + kAhead + 5, 10000 + kAhead + 5},
         // The sink took everything sent: the queue starts just ahead of what it took.
-        {"after_a_dropout", 20000, 300, 19000, 20300 + kLead, 20000 + kAhead},
-        {"reported_negative", 20000, -5, 19000, 20000 + kLead, 20000 + kAhead},
+        {"after_a_dropout", 20000, 300, 19000, 20300 + kRestart, 20000 + kAhead},
+        {"reported_negative", 20000, -5, 19000, 20000 + kRestart, 20000 + kAhead},
         // The server stood still while what was sent ran seconds ahead of it.
-        {"after_a_server_stall", 20000, 300, 20000 + kAhead + 88200, 20300 + kLead, 20000 + kAhead},
+        {"after_a_server_stall", 20000, 300, 20000 + kAhead + 88200, 20300 + kRestart,
+         20000 + kAhead},
         {"just_within_the_queue", 20000, 300, 20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
          20000 + kAhead + QueueSchedule::kStalledBeyondSamples,
          20000 + kAhead + QueueSchedule::kStalledBeyondSamples},
@@ -36,7 +38,7 @@ TEST(QueueSchedule, TopsUpToTheQueueAheadOfThePlayedSampleAndRestartsAfterADropo
          kRest},
         {"at_rest_a_full_queue_is_no_stall", 20000, 4410, 20000 + kRest + 100, 20000 + kRest + 100,
          20000 + kRest + 100, kRest},
-        {"at_rest_after_a_server_stall", 20000, 4410, 20000 + kRest + 88200, 24410 + kLead,
+        {"at_rest_after_a_server_stall", 20000, 4410, 20000 + kRest + 88200, 24410 + kRestart,
          20000 + kRest, kRest},
     };
     for (const Row& row : rows) {
