@@ -10,7 +10,7 @@
 
 #include "sound/Playback.h"
 
-// The sound device on a PipeWire server, natively: one playback stream, mono 44100 Hz, its 8-bit
+// The back end for a PipeWire server, natively: one playback stream, mono 44100 Hz, its 8-bit
 // samples sent as signed 16-bit ones (SampleConversion), pulled by the graph in small quanta
 // (kNodeLatency) from the mixer while changes are expected, in large ones (kRestNodeLatency)
 // at rest, so a change is heard one or two quanta after it is made and a

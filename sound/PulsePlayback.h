@@ -12,7 +12,7 @@
 #include "sound/Playback.h"
 #include "sound/TripsInFlight.h"
 
-// The sound device on a PulseAudio server (PipeWire's too): one playback stream, mono 44100 Hz,
+// The back end for a PulseAudio server (PipeWire's too): one playback stream, mono 44100 Hz,
 // fed from the mixer on libpulse's own thread, its 8-bit samples sent as signed 16-bit ones
 // (SampleConversion). The stream keeps QueueSchedule::kAheadSamples queued, topped up every
 // QueueSchedule::kTopUpMs, so the program wakes rarely; each change replaces the queued samples

@@ -11,7 +11,7 @@
 #include "sound/OutputWatchdog.h"
 #include "sound/Playback.h"
 
-// The sound device on SDL2 audio: SDL's default playback device (SDL_AUDIODRIVER chooses SDL's
+// The back end on SDL2 audio: SDL's default playback device (SDL_AUDIODRIVER chooses SDL's
 // driver), the tone's 8-bit samples sent as signed 16-bit ones, mono 44100 Hz. The audio
 // subsystem, the opened device and the mixer its callback reads; shared (std::shared_ptr) by
 // the device and its buffers, and by the thread that closes it, so a close that never returns
