@@ -35,7 +35,7 @@
 #   bench/press-to-sound.sh [--smoke] [--changes N] [--rest-changes N] [--modes "press drag"]
 #                           [--after-rest S] [--on-enter] [--enter-gap MS]
 #                           [--runs "default sdl"] [--server "pulse pipewire"]
-#                           [--stress CPUS] [--graph-quantum N] [--build DIR]
+#                           [--stress CPUS] [--graph-quantum N] [--profile] [--build DIR]
 #
 #   --smoke      12 changes of each steady kind and 3 of each rest mode (CI: ctest -L bench-smoke)
 #   --changes    press and drag changes per run (default 60); --rest-changes those of the rest
@@ -52,6 +52,10 @@
 #   --graph-quantum N
 #                PipeWire only: another client (pw-record of the sink) holds the graph at
 #                N/48000 throughout, as music players and browsers do
+#   --profile    PipeWire only: the graph's own profiler (pw-profiler) logs every cycle meanwhile
+#                (profiler.log in the artefacts)
+# On PipeWire the table also gives, for each change to a smaller quantum, how long the first
+# cycle at it really lasted, from the recorder's arrival stamps.
 # Prints a table (also $E2E_ARTIFACTS/press-table.md). Fails only when a change is not heard or
 # the program does not answer; the figures are printed, never asserted.
 set -euo pipefail
@@ -66,7 +70,7 @@ source "$here/lib/bench-session.sh"
 source "$here/lib/graph-recorder.sh"
 bench_name=press-to-sound
 
-changes=60 rest_changes=20 runs_list="" servers=pulse stress=0 quantum=0
+changes=60 rest_changes=20 runs_list="" servers=pulse stress=0 quantum=0 profile=0
 modes="press drag" rest_s=5 enter_gap=3 build=$root/build/release
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -81,6 +85,7 @@ while [ $# -gt 0 ]; do
         --server | --servers) servers=$2; shift ;;
         --stress) stress=$2; shift ;;
         --graph-quantum) quantum=$2; shift ;;
+        --profile) profile=1 ;;
         --build) build=$2; shift ;;
         *) bench_fail "unknown option $1" ;;
     esac
@@ -107,6 +112,7 @@ for server in $servers; do
     esac
 done
 [ "$quantum" -eq 0 ] || [ "$servers" = pipewire ] || bench_fail "--graph-quantum is for --server pipewire"
+[ "$profile" -eq 0 ] || [ "$servers" = pipewire ] || bench_fail "--profile is for --server pipewire"
 tonvex=$build/tonvex
 measure=$build/instruments
 bench_analyze=$measure/tonvex-tone-analyze
@@ -121,6 +127,7 @@ for program in "$tonvex" "$bench_analyze" "$bench_recorder" "$bench_graph_record
     [ -x "$program" ] || bench_fail "$program is missing (build the release preset)"
 done
 require_tools Xvfb openbox xdotool parec || exit 1
+[ "$profile" -eq 0 ] || require_tools pw-profiler || exit 1
 [ "$stress" -eq 0 ] || require_tools stress-ng || exit 1
 trap 'printf "press-to-sound: FAIL: command failed at line %s\n" "$LINENO" >&2' ERR
 
@@ -135,6 +142,7 @@ pace_ms=350
 title="Tonvex - Beta 1"
 rows=()
 paths=()
+switches=()
 
 # The frequency slider lies at (112,31) 162x13 in the main window, its thumb 10 px wide, values
 # 1..100: x = 112 + 5 + 152 (v - 1) / 99 centres the thumb on value v. Presses step through
@@ -228,7 +236,10 @@ run_tonvex() {
     # Still answering: the close glyph (297,5) ends it with status 0.
     xdotool mousemove --sync $((main_x + 301)) $((main_y + 9)) click 1
     wait_for_clean_end "$label" "$pid"
-    [ "$server" != pipewire ] || stop_graph_recorder
+    if [ "$server" = pipewire ]; then
+        stop_graph_recorder
+        switch_spans
+    fi
 }
 
 # The recording path of the server's sink, calibrated with clicks in the same run.
@@ -276,12 +287,36 @@ run_server() {
         register_pid $! stress-ng
     fi
     calibrate
-    local run runs=${runs_list:-default sdl}
+    local run runs=${runs_list:-default sdl} profiler=""
     [ "$server" = pulse ] || runs=${runs_list:-default}
+    if [ "$profile" -eq 1 ]; then
+        (cd "$E2E_ARTIFACTS" && exec pw-profiler -o "$E2E_ARTIFACTS/profiler.log" \
+            >"$E2E_ARTIFACTS/pw-profiler.out" 2>&1) &
+        profiler=$!
+        register_pid "$profiler" pw-profiler
+    fi
     for run in $runs; do
         run_tonvex "$run"
     done
+    if [ -n "$profiler" ]; then
+        kill -INT "$profiler"
+        wait "$profiler" || true
+    fi
     stop_sessions
+}
+
+# The real span of the first graph cycle at a smaller quantum, from the recorder's stamps (one
+# line per buffer: samples recorded so far, the buffer's last sample's time): a buffer of at most
+# 400 samples after one of over 1000 begins it, and the next buffer's arrival ends it. A change
+# made during that cycle is heard only at its end.
+switch_spans() {
+    local spans
+    spans=$(awk '{ size = $1 - n; call = $2 - (size - 1) * 1e9 / 44100
+                   if (open) printf "%.1f\n", (call - start) / 1e6
+                   open = n != "" && last > 1000 && size <= 400; start = call; last = size; n = $1 }' \
+        "$bench_recording.stamps" | sort -n | tr '\n' ' ')
+    switches+=("$server, $label: the first cycle at a smaller quantum lasted (ms): ${spans:-none seen}")
+    bench_step "${switches[-1]}"
 }
 
 for server in $servers; do
@@ -298,6 +333,7 @@ done
         "$rest_s" "$rest_changes" "$enter_gap"
     printf ' %s s outside.\n' "$rest_s"
     printf '%s\n' "${paths[@]}"
+    [ "${#switches[@]}" -eq 0 ] || printf '%s\n' "${switches[@]}"
     printf '"net" leaves the recording path out.\n\n'
     printf '| server | run | mode | heard | press-to-sound median | p99 | net median | net p90 | net p99 |'
     printf ' net max | press -> device median | p99 | device -> heard median | p99 | dropouts |\n'
