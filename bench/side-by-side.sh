@@ -30,10 +30,11 @@ root=$(cd "$here/.." && pwd)
 bench_name=side-by-side
 
 hold=20 servers="pulseaudio pipewire" build=$root/build/release one_server="" settle=5 idle_settle=60
+smoke=0
 args=("$@")
 while [ $# -gt 0 ]; do
     case "$1" in
-        --smoke) hold=3 settle=2 idle_settle=10 ;;
+        --smoke) hold=3 settle=2 idle_settle=10 smoke=1 ;;
         --hold) hold=$2; shift ;;
         --servers) servers=$2; shift ;;
         --build) build=$2; shift ;;
@@ -204,9 +205,11 @@ run_render() {
 
 run_sox() {
     # Through ALSA's pulse plugin on pipewire-pulse, sox's stream now and then stays silent from
-    # its start (sox then uses no CPU at all): such a start is ended and made again, three at most.
+    # its start (sox then uses no CPU at all): such a start is ended and made again, five at most.
+    # The smoke run checks this script and our players, not the peer: there a sox that never
+    # sounds leaves its row and the ratios out.
     local pid try
-    for try in 1 2 3; do
+    for try in 1 2 3 4 5; do
         # -r before -n, or sox makes a rate of its own and resamples.
         play -q -r 44100 -n synth sine 304 >"$E2E_ARTIFACTS/sox-$try.log" 2>&1 &
         pid=$!
@@ -215,7 +218,11 @@ run_sox() {
         heard "sox-start-$try" --may-fail && break
         bench_step "sox: silent from its start (try $try)"
         stop_player "$pid" sox
-        [ "$try" -lt 3 ] || bench_fail "sox stayed silent in three starts"
+        if [ "$try" -eq 5 ]; then
+            [ "$smoke" -eq 1 ] || bench_fail "sox stayed silent in five starts"
+            bench_step "sox stayed silent in five starts: no sox row, no ratios (smoke run)"
+            return 0
+        fi
     done
     measure sox "$pid" "$settle"
     stop_player "$pid" sox
@@ -261,6 +268,7 @@ stop_sessions
     printf '\n%s, %s s held, %s CPUs, at the end: %s:\n\n' "$what" "$hold" "$(nproc)" "$(uptime | sed 's/^ *//')"
     printf '| program | player CPU ms | player wake-ups | server CPU ms | server wake-ups | CPU ms | wake-ups | CPU x sox | wake-ups x sox |\n'
     printf '|---|---|---|---|---|---|---|---|---|\n'
+    ref_pc=0 ref_pw=0 ref_sc=0 ref_sw=0
     for row in "${rows[@]}"; do
         [ "${row%% *}" != sox ] || read -r _ ref_pc ref_pw ref_sc ref_sw <<<"$row"
     done
