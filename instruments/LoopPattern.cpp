@@ -128,10 +128,15 @@ std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& se
             break;  // longer lags need even more history
         }
         std::size_t i = end;
+        std::size_t exact = 0;
         while (i > end - compare && Repeats(samples[i - 1], samples[i - 1 - lag], search)) {
+            exact += samples[i - 1] == samples[i - 1 - lag] ? 1 : 0;
             --i;
         }
-        if (i == end - compare) {
+        // Within a tolerance a slow, quiet tone repeats after a sample or two as well (304 Hz at
+        // 30 % steps by 2 units at most). Through a resampler its true loop still repeats most
+        // samples exactly, a short lag only where the wave is flat.
+        if (i == end - compare && 2 * exact >= compare) {
             return lag;
         }
     }

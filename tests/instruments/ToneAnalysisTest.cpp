@@ -217,6 +217,30 @@ TEST(LoopPattern, ANearRepeatJustBeforeAChangeIsNotTheChange) {
     EXPECT_EQ(FirstChangeAfter(Join({Loop(a, 4000), b}), 3800, blockHistory).index, 4000u);
 }
 
+// Through a resampling graph the loop repeats within a few units only; a quiet 304 Hz tone also
+// repeats within those units after one sample, and that "loop" would hide a change for as long
+// as the new tone is as smooth.
+TEST(LoopPattern, WithinATolerance) {
+    const auto roughened = [](Bytes s) {
+        for (std::size_t i = 0; i < s.size(); i += 7) {
+            s[i] = static_cast<std::uint8_t>(s[i] + 1);
+        }
+        return s;
+    };
+    const Bytes a = Block(304, 0.3, false);
+    const std::size_t at = 30000;
+    const Bytes changed =
+        roughened(Join({Loop(a, at, 36), Loop(Block(304, 0.2, false), 10000, 36 + at)}));
+    const LoopSearch search{.maxLag = 5200, .tolerance = 3};
+    const LoopChange change = FirstChangeAfter(changed, at - 3000, search);
+    EXPECT_GE(change.lag, 145u);  // a period of the tone, or its block
+    ASSERT_TRUE(change.index.has_value());
+    EXPECT_GE(*change.index, at);
+    EXPECT_LT(*change.index, at + 50);  // the crossing, where the two tones differ most
+    // Silence is still a loop of one sample.
+    EXPECT_EQ(LoopLagBefore(Join({Silence(5000), Loop(a, 100)}), 5000, search), 1u);
+}
+
 TEST(LoopPattern, GlitchesAreToldFromBlockChanges) {
     const Bytes a = Block(304, 0.3, false);
     const Bytes quieter = Block(304, 0.2, false);
