@@ -32,6 +32,36 @@ bool OccursIn(Samples samples, std::size_t historyBegin, std::size_t historyEnd,
     return false;
 }
 
+// Whether each of the `compare` samples before `end` repeats the sample `lag` earlier.
+bool RepeatsOver(Samples samples, std::size_t end, std::size_t compare, std::size_t lag,
+                 const LoopSearch& search) {
+    std::size_t i = end;
+    while (i > end - compare && Repeats(samples[i - 1], samples[i - 1 - lag], search)) {
+        --i;
+    }
+    return i == end - compare;
+}
+
+// Within a tolerance a slow, quiet tone also "repeats" after a sample or two (304 Hz at 30 %
+// steps by 2 units at most). A true loop repeats at every multiple of its lag; a short lag that
+// only holds because the wave is smooth breaks once the multiple spans more than the tolerance
+// (up to a few milliseconds). Where the history is too short for a multiple, the lag stands.
+bool MultiplesRepeat(Samples samples, std::size_t end, std::size_t compare, std::size_t lag,
+                     const LoopSearch& search) {
+    if (search.tolerance == 0) {
+        return true;
+    }
+    for (std::size_t multiple = 2 * lag; multiple / 2 < search.minCompare; multiple *= 2) {
+        if (compare + multiple > end) {
+            break;
+        }
+        if (!RepeatsOver(samples, end, compare, multiple, search)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<std::size_t> FirstMismatch(Samples samples, std::size_t from, std::size_t lag,
                                          const LoopSearch& search) {
     for (std::size_t i = std::max(from, lag); i < samples.size(); ++i) {
@@ -127,16 +157,8 @@ std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& se
         if (compare + lag > end) {
             break;  // longer lags need even more history
         }
-        std::size_t i = end;
-        std::size_t exact = 0;
-        while (i > end - compare && Repeats(samples[i - 1], samples[i - 1 - lag], search)) {
-            exact += samples[i - 1] == samples[i - 1 - lag] ? 1 : 0;
-            --i;
-        }
-        // Within a tolerance a slow, quiet tone repeats after a sample or two as well (304 Hz at
-        // 30 % steps by 2 units at most). Through a resampler its true loop still repeats most
-        // samples exactly, a short lag only where the wave is flat.
-        if (i == end - compare && 2 * exact >= compare) {
+        if (RepeatsOver(samples, end, compare, lag, search) &&
+            MultiplesRepeat(samples, end, compare, lag, search)) {
             return lag;
         }
     }

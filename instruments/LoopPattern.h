@@ -26,8 +26,8 @@ struct LoopSearch {
 };
 
 // The smallest lag L such that the `max(L, minCompare)` samples before `end` each equal the
-// sample L earlier (within the tolerance, and at least half of them exactly); 0 when there is
-// none within maxLag (not enough history, or no loop).
+// sample L earlier (within the tolerance, and then at L's multiples as well, up to
+// minCompare); 0 when there is none within maxLag (not enough history, or no loop).
 std::size_t LoopLagBefore(Samples samples, std::size_t end, const LoopSearch& search = {});
 
 struct LoopChange {
